@@ -4,6 +4,7 @@
 #include "form.h"
 
 #include "controls.h"
+#include "toolkit/access/accessibility.h"
 #include "toolkit/look/pointer.h"
 
 #include <QAction>
@@ -371,11 +372,14 @@ QWidget *Form::windowAbove() const
 
 void Form::setWindowEnabled(bool enabled)
 {
-    if (!enabled)
+    if (enabled) {
+        setEnabled(true);
+        if (m_focusWhileDisabled)
+            m_focusWhileDisabled->setFocus(Qt::ActiveWindowFocusReason);
+    } else {
         m_focusWhileDisabled = focusWidget();
-    setEnabled(enabled);
-    if (enabled && m_focusWhileDisabled)
-        m_focusWhileDisabled->setFocus(Qt::ActiveWindowFocusReason);
+        disableWindow(this);
+    }
 }
 
 // Enter, Escape and F10 reach the window when the control with the focus has

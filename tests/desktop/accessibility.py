@@ -62,6 +62,7 @@ class Accessibility(ProgramTest):
         # Qt 6.8 announces; before it, a notification appears that says it.
         announces = tuple(map(int, self.app.toolkitVersion.split(".")[:2])) >= (6, 8)
         told = Events("object:announcement" if announces else "object:state-changed:showing")
+        self.addCleanup(told.stop)
         self.calculate("67", "154")
         self.assertEventually(lambda: self.result().name == "24.1", "after the calculation the result reads 24.1")
         self.assertEventually(lambda: marked_lines(self.window) == {2: "your weight status"},

@@ -57,9 +57,10 @@ class ProgramTest(unittest.TestCase):
 
 
 def main():
-    """Runs the tests of the calling script against the program given first."""
+    """Runs the tests of the calling script, or those named after the
+    program, against the program given first."""
     ProgramTest.program = sys.argv[1]
-    unittest.main(module="__main__", argv=sys.argv[:1], verbosity=2)
+    unittest.main(module="__main__", argv=sys.argv[:1] + sys.argv[2:], verbosity=2)
 
 
 def wait_for(find, timeout=10):
@@ -78,14 +79,21 @@ def eventually(predicate, timeout=5):
 
 
 class Events:
-    """Records the AT-SPI events of one kind as (role, name) of their source;
-    an announcement as (role of its source, what it says)."""
+    """Records the AT-SPI events of the kinds given, in order, each as the
+    (role, name) of its source, with its kind and first detail as `kinds`
+    and `details` beside; an announcement as (role of its source, what it
+    says). Records until stopped."""
 
-    def __init__(self, kind):
-        self.seen = []
-        said = (lambda event: event.any_data) if kind == "object:announcement" else (lambda event: event.source.name)
-        pyatspi.Registry.registerEventListener(
-            lambda event: self.seen.append((role_of(event.source), said(event))), kind)
+    def __init__(self, *kinds):
+        self.seen, self.kinds, self.details = [], [], []
+
+        def record(event):
+            said = event.any_data if event.type == "object:announcement" else event.source.name
+            self.seen.append((role_of(event.source), said))
+            self.kinds.append(event.type)
+            self.details.append(event.detail1)
+        self.stop = lambda: pyatspi.Registry.deregisterEventListener(record, *kinds)
+        pyatspi.Registry.registerEventListener(record, *kinds)
 
     def arrived(self, wanted, timeout=5):
         """Whether an event from a source with this (role, name) arrives in time."""

@@ -7,13 +7,14 @@ pixels for the status colours. Each scene starts the program afresh.
 Run by run-desktop-test: end_to_end.py PROGRAM
 """
 import os
+import select
 import subprocess
 import sys
 import time
 
 from PIL import ImageGrab
 
-from atspi import ProgramTest, click, extents, find, main, states, status_line, text_of, wait_for, xdotool
+from atspi import Events, ProgramTest, click, extents, find, main, states, status_line, text_of, wait_for, xdotool
 
 HIGHLIGHT = (255, 192, 192)
 NORMAL = (255, 255, 255)
@@ -45,6 +46,18 @@ def highlighted(window):
     return lit[0] if len(lit) == 1 else (0 if not lit else None)
 
 
+# Input sent back to back with no pause, as a remote desktop or a fast hand
+# sends it ("type:" keys, "click:" a control, "pause" as long as a reader may
+# take to answer): what it is, its steps, and the fields and figure after it.
+IN_ORDER = [
+    ("typing across clicks", ["click:Height", "pause", "type:67", "click:Weight", "pause", "type:154",
+                              "click:Height", "pause", "type:8"], ("678", "154"), ""),
+    ("CALCULATE clicked as the last digit goes", ["click:Height", "pause", "type:67", "click:Weight", "pause",
+                                                  "type:154", "click:CALCULATE"], ("67", "154"), "24.1"),
+]
+TARGETS = {"Height": ("text", "Height"), "Weight": ("text", "Weight"), "CALCULATE": ("push button", "CALCULATE")}
+
+
 class Scene(ProgramTest):
     def result(self):
         return self.control("label", description="Your BMI").name
@@ -53,6 +66,28 @@ class Scene(ProgramTest):
         type_into(self.control("text", "Height"), height)
         type_into(self.control("text", "Weight"), weight)
         key("Return")
+
+    def send_back_to_back(self, steps):
+        command = []
+        for step in steps:
+            kind, _, what = step.partition(":")
+            if kind == "type":
+                command += ["key", "--delay", "0", *what]
+            elif kind == "click":
+                x, y, width, height = extents(self.control(*TARGETS[what]))
+                command += ["mousemove", str(x + width // 2), str(y + height // 2), "click", "1"]
+            else:
+                command += ["sleep", "0.3"]
+        xdotool(*command)
+
+    def check_input_keeps_its_order(self, timeout=5):
+        for name, steps, fields, shown in IN_ORDER:
+            with self.subTest(name):
+                click(self.control("push button", "Reset"))
+                self.send_back_to_back(steps)
+                self.assertEventually(lambda: self.result() == shown and fields == (
+                    text_of(self.control("text", "Height")), text_of(self.control("text", "Weight"))),
+                                      f"{fields} typed, {shown!r} shown", timeout)
 
     def answer_box(self, title, message):
         """Checks the message box that has opened, then closes it with Enter."""
@@ -123,13 +158,24 @@ class EndToEnd(Scene):
         key("Return")
         self.answer_box("Oops!", "Please Enter Or Select A Value For Both Height And Weight")
 
+    def test_input_keeps_its_order(self):
+        self.check_input_keeps_its_order()
+
     def test_about_and_back(self):
         self.calculate("67", "154")
         self.assertEventually(lambda: self.result() == "24.1", "a result is shown before About")
+        told = Events("window:activate", "object:state-changed:focused", "object:state-changed:sensitive")
+        self.addCleanup(told.stop)
         key("alt+h")
         key("a")
         self.assertIsNotNone(wait_for(lambda: find(self.app, "dialog", "About "), timeout=5), "Alt+H, A opens About")
         self.assertEventually(lambda: "sensitive" not in states(self.window), "the main window takes no input meanwhile")
+        self.assertTrue(told.arrived(("push button", "OK")), "About's OK takes the focus")
+        events = list(zip(told.kinds, told.seen, told.details))
+        opened = next(i for i, e in enumerate(events) if e[0] == "object:state-changed:sensitive" and not e[2])
+        self.assertEqual([e for e in events[opened:] if e[0] == "window:activate" and e[1] != ("dialog", "About ")
+                          or e[0] == "object:state-changed:focused" and e[2] and e[1] != ("push button", "OK")], [],
+                         "no reader hears the main window or its controls activated while About opens")
         key("Escape")
         self.assertEventually(lambda: find(self.app, "dialog", "About ") is None, "Escape closes About")
         self.assertEventually(lambda: "sensitive" in states(self.window), "the main window takes input again")
@@ -158,20 +204,35 @@ class GnomeDesktop(Scene):
 
 
 class SlowReader(Scene):
-    """Each key waits for a reader's answer; a shortcut waits its turn too."""
+    """Each key waits for a reader's answer, which comes late; a shortcut and
+    a click wait their turn too, and a key the reader keeps is dropped."""
 
     def setUp(self):
-        reader = subprocess.Popen([sys.executable, os.path.join(os.path.dirname(__file__), "slow_reader.py")],
-                                  stdout=subprocess.PIPE, text=True)
-        self.addCleanup(reader.wait)
-        self.addCleanup(reader.kill)
-        reader.stdout.readline()
+        self.reader = subprocess.Popen([sys.executable, os.path.join(os.path.dirname(__file__), "slow_reader.py"), "9"],
+                                       stdout=subprocess.PIPE, text=True)
+        self.addCleanup(self.reader.wait)
+        self.addCleanup(self.reader.kill)
+        self.reader.stdout.readline()
         super().setUp()
 
+    def told_reader(self, name, timeout=5):
+        """Whether the reader is told of a key by this name in time."""
+        end = time.time() + timeout
+        while select.select([self.reader.stdout], [], [], max(0, end - time.time()))[0]:
+            if self.reader.stdout.readline().strip() == name:
+                return True
+        return False
+
     def test_keys_keep_their_order(self):
-        xdotool("key", "--delay", "30", "7", "alt+f", "Escape")
+        xdotool("key", "--delay", "30", "7", "9", "alt+f", "Escape")
         self.assertEventually(lambda: text_of(self.control("text", "Height")) == "7",
-                              "a digit typed just before Alt+F reaches its field", timeout=10)
+                              "a digit typed just before Alt+F reaches its field; the one the reader keeps does not",
+                              timeout=10)
+        xdotool("key", "KP_Up")
+        self.assertTrue(self.told_reader("KP_Up"), "a keypad key is told by its keypad name")
+
+    def test_input_keeps_its_order(self):
+        self.check_input_keeps_its_order(timeout=15)
 
 
 class FailingOpener(Scene):

@@ -97,7 +97,20 @@ public:
     }
     void setText(QAccessible::Text kind, const QString &text) override { m_inner->setText(kind, text); }
     QAccessible::Role role() const override { return m_inner->role(); }
-    QAccessible::State state() const override { return m_inner->state(); }
+    // A window is active, to a reader, while it takes the keyboard: Qt 6.4
+    // and 6.8 tell readers that a window lost the keyboard before their own
+    // record of the active window has moved, and a reader would hear the
+    // window left for another as activated again; nor is a window that About
+    // or a message box holds disabled ever active, though the window system
+    // may hand it the keyboard for a moment as they open.
+    QAccessible::State state() const override
+    {
+        QAccessible::State state = m_inner->state();
+        if (const auto *widget = qobject_cast<const QWidget *>(m_object); widget && widget->isWindow())
+            state.active = widget->isEnabled() && widget->windowHandle()
+                && widget->windowHandle() == QGuiApplication::focusWindow();
+        return state;
+    }
     QColor foregroundColor() const override { return m_inner->foregroundColor(); }
     QColor backgroundColor() const override { return m_inner->backgroundColor(); }
     void *interface_cast(QAccessible::InterfaceType type) override { return m_inner->interface_cast(type); }
@@ -466,6 +479,39 @@ void announce(QWidget *speaker, const QString &sentence)
     QAccessibleAnnouncementEvent announcement(speaker, sentence);
     QAccessible::updateAccessibility(&announcement);
 #endif
+}
+
+namespace {
+
+QAccessible::UpdateHandler outerHandler = nullptr;
+
+// Qt hands an event to the readers only while no handler of its updates is
+// installed, or through the one installed before.
+void passOn(QAccessibleEvent *event, QAccessible::UpdateHandler self)
+{
+    QAccessible::installUpdateHandler(outerHandler);
+    QAccessible::updateAccessibility(event);
+    QAccessible::installUpdateHandler(self);
+}
+
+void withoutFocusOfDisabled(QAccessibleEvent *event)
+{
+    const auto *widget = qobject_cast<const QWidget *>(event->object());
+    if (event->type() == QAccessible::Focus && widget && !widget->isEnabled())
+        return;
+    passOn(event, withoutFocusOfDisabled);
+}
+
+}
+
+// Qt 6.4 and 6.8 disable the control with the focus by clearing its focus,
+// and tell readers, wrongly, that it has just taken the focus: opening About
+// or a message box was heard as the main window's control, greyed out.
+void disableWindow(QWidget *window)
+{
+    outerHandler = QAccessible::installUpdateHandler(withoutFocusOfDisabled);
+    window->setEnabled(false);
+    QAccessible::installUpdateHandler(std::exchange(outerHandler, nullptr));
 }
 
 void afterMenuCloses(QObject *context, std::function<void()> open)

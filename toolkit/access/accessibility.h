@@ -20,6 +20,9 @@ class QWidget;
 // behalf of `speaker`.
 void announce(QWidget *speaker, const QString &sentence);
 
+// Disables a window without telling readers of the focus its controls lose.
+void disableWindow(QWidget *window);
+
 class QObject;
 
 // Runs `open`, which opens a window from a menu item, once a screen reader

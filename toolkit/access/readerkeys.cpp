@@ -1,4 +1,4 @@
-// Holding keys until a screen reader has answered for them; nothing else of the application.
+// Holding input until a screen reader has answered for the keys before it; nothing else of the application.
 
 #include "readerkeys.h"
 
@@ -115,9 +115,11 @@ bool isKey(const QEvent *event)
 
 }
 
-// The keys pressed while a reader listens, in order, each held until the
-// readers have answered for it and every key before it has gone on.
-class ReaderAwareApplication::KeyQueue : public QObject
+// The input that came while a reader listens, in the order the display
+// server sent it: each key held until the readers have answered for it, and a
+// click, a wheel turn or a pointer move behind a held key held with it, so that
+// none acts ahead of a key before it, nor moves the focus a key was typed for.
+class ReaderAwareApplication::InputQueue : public QObject
 {
 public:
     using QObject::QObject;
@@ -133,7 +135,7 @@ public:
         return QAccessible::isActive() && bus().isConnected();
     }
 
-    bool hold(QObject *receiver, const QKeyEvent *key)
+    bool holdKey(QObject *receiver, const QKeyEvent *key)
     {
         if (!readersMayListen())
             return false;
@@ -148,11 +150,22 @@ public:
         return true;
     }
 
+    // Pointer input waits only behind keys still held; a window's own copy
+    // of the event goes on in its turn, as Qt gave it, so that a click still
+    // moves the focus.
+    bool holdBehindKeys(QObject *window, const QEvent *pointer)
+    {
+        if (m_held.empty())
+            return false;
+        m_held.push_back(Held{window, std::unique_ptr<QEvent>(pointer->clone()), false});
+        return true;
+    }
+
 private:
     struct Held
     {
         QPointer<QObject> receiver;
-        std::unique_ptr<QKeyEvent> key;
+        std::unique_ptr<QEvent> event;
         std::optional<bool> takenByReader;
     };
 
@@ -166,22 +179,26 @@ private:
         return copy;
     }
 
+    // Sent, not posted: what is sent here acts before anything the display
+    // server sends after it. An event may open a modal box whose own loop
+    // answers the keys behind it; each is taken from the queue before it
+    // is sent, so they still go on in order.
     void passOnAnswered()
     {
         while (!m_held.empty() && m_held.front().takenByReader.has_value()) {
-            Held key = std::move(m_held.front());
+            Held input = std::move(m_held.front());
             m_held.pop_front();
-            if (!*key.takenByReader && key.receiver)
-                QCoreApplication::postEvent(key.receiver, key.key.release());
+            if (!*input.takenByReader && input.receiver)
+                QCoreApplication::sendEvent(input.receiver, input.event.get());
         }
     }
 
-    // A deque keeps each key where it is while keys are added behind it.
+    // A deque keeps each event where it is while events are added behind it.
     std::deque<Held> m_held;
 };
 
 ReaderAwareApplication::ReaderAwareApplication(int &argc, char **argv)
-    : QApplication(argc, argv), m_keys(new KeyQueue(this))
+    : QApplication(argc, argv), m_input(new InputQueue(this))
 {
 }
 
@@ -190,14 +207,17 @@ ReaderAwareApplication::ReaderAwareApplication(int &argc, char **argv)
 // and the press of Alt before it would close the menu again, or a digit typed
 // just before would go to the menu instead of its field. Taken from the
 // shortcuts here, the key is held as any other; passed on, Qt offers it to
-// them again.
+// them again. Pointer input is held where Qt first gives it to a window.
 bool ReaderAwareApplication::notify(QObject *receiver, QEvent *event)
 {
-    if (event->spontaneous() && event->type() == QEvent::ShortcutOverride && KeyQueue::readersMayListen()) {
+    if (event->spontaneous() && event->type() == QEvent::ShortcutOverride && InputQueue::readersMayListen()) {
         event->accept();
         return true;
     }
-    if (event->spontaneous() && isKey(event) && m_keys->hold(receiver, static_cast<QKeyEvent *>(event)))
+    if (event->spontaneous() && isKey(event) && m_input->holdKey(receiver, static_cast<QKeyEvent *>(event)))
+        return true;
+    if (event->spontaneous() && event->isPointerEvent() && receiver->isWindowType()
+        && m_input->holdBehindKeys(receiver, event))
         return true;
     return QApplication::notify(receiver, event);
 }

@@ -1,6 +1,6 @@
 #pragma once
 
-// Holding keys until a screen reader has answered for them; nothing else of the application.
+// Holding input until a screen reader has answered for the keys before it; nothing else of the application.
 
 #include <QApplication>
 
@@ -13,7 +13,7 @@
 // "where am I" or "read the status line") answers the second one late, and
 // the program would press the focused button with it, or type the keypad's
 // "/" into a field. Here every key waits for the reader's own answer, and
-// keys act in the order they were pressed, shortcuts among them.
+// keys, shortcuts and clicks act in the order they were made.
 class ReaderAwareApplication : public QApplication
 {
 public:
@@ -22,6 +22,6 @@ public:
     bool notify(QObject *receiver, QEvent *event) override;
 
 private:
-    class KeyQueue;
-    KeyQueue *const m_keys;
+    class InputQueue;
+    InputQueue *const m_input;
 };
