@@ -14,7 +14,7 @@ import time
 
 from PIL import ImageGrab
 
-from atspi import Events, ProgramTest, click, extents, find, main, states, status_line, text_of, wait_for, xdotool
+from atspi import Events, ProgramTest, click, eventually, extents, find, main, states, status_line, text_of, wait_for, xdotool
 
 HIGHLIGHT = (255, 192, 192)
 NORMAL = (255, 255, 255)
@@ -81,13 +81,14 @@ class Scene(ProgramTest):
         xdotool(*command)
 
     def check_input_keeps_its_order(self, timeout=5):
+        def after():
+            return text_of(self.control("text", "Height")), text_of(self.control("text", "Weight")), self.result()
         for name, steps, fields, shown in IN_ORDER:
             with self.subTest(name):
                 click(self.control("push button", "Reset"))
                 self.send_back_to_back(steps)
-                self.assertEventually(lambda: self.result() == shown and fields == (
-                    text_of(self.control("text", "Height")), text_of(self.control("text", "Weight"))),
-                                      f"{fields} typed, {shown!r} shown", timeout)
+                eventually(lambda: after() == (*fields, shown), timeout)
+                self.assertEqual(after(), (*fields, shown), "the fields typed and the figure shown")
 
     def answer_box(self, title, message):
         """Checks the message box that has opened, then closes it with Enter."""

@@ -8,12 +8,11 @@
 #include <QDBusMessage>
 #include <QDBusPendingCallWatcher>
 #include <QDBusPendingReply>
+#include <QEventLoop>
 #include <QKeyEvent>
 #include <QPointer>
 
-#include <deque>
 #include <memory>
-#include <optional>
 
 namespace {
 
@@ -113,92 +112,32 @@ bool isKey(const QEvent *event)
     return event->type() == QEvent::KeyPress || event->type() == QEvent::KeyRelease;
 }
 
+// Qt's own connection to the accessibility bus, there while a reader may listen.
+QDBusConnection accessibilityBus()
+{
+    return QDBusConnection(u"a11y"_s);
 }
 
-// The input that came while a reader listens, in the order the display
-// server sent it: each key held until the readers have answered for it, and a
-// click, a wheel turn or a pointer move behind a held key held with it, so that
-// none acts ahead of a key before it, nor moves the focus a key was typed for.
-class ReaderAwareApplication::InputQueue : public QObject
+bool readersMayListen()
 {
-public:
-    using QObject::QObject;
+    return QAccessible::isActive() && accessibilityBus().isConnected();
+}
 
-    // Qt's own connection to the accessibility bus, there while a reader may listen.
-    static QDBusConnection bus()
-    {
-        return QDBusConnection(u"a11y"_s);
-    }
+// A copy is not spontaneous: neither this application nor Qt's bridge asks
+// the readers again.
+std::unique_ptr<QKeyEvent> copyOf(const QKeyEvent *key)
+{
+    auto copy = std::make_unique<QKeyEvent>(key->type(), key->key(), key->modifiers(), key->nativeScanCode(),
+                                            key->nativeVirtualKey(), key->nativeModifiers(), key->text(),
+                                            key->isAutoRepeat(), key->count());
+    copy->setTimestamp(key->timestamp());
+    return copy;
+}
 
-    static bool readersMayListen()
-    {
-        return QAccessible::isActive() && bus().isConnected();
-    }
-
-    bool holdKey(QObject *receiver, const QKeyEvent *key)
-    {
-        if (!readersMayListen())
-            return false;
-        Held &held = m_held.emplace_back(Held{receiver, copyOf(key), std::nullopt});
-        auto *call = new QDBusPendingCallWatcher(bus().asyncCall(askReaders(key), AnswerBound), this);
-        connect(call, &QDBusPendingCallWatcher::finished, this, [this, &held](QDBusPendingCallWatcher *answered) {
-            answered->deleteLater();
-            const QDBusPendingReply<bool> taken = *answered;
-            held.takenByReader = taken.isValid() && taken.value();
-            passOnAnswered();
-        });
-        return true;
-    }
-
-    // Pointer input waits only behind keys still held; a window's own copy
-    // of the event goes on in its turn, as Qt gave it, so that a click still
-    // moves the focus.
-    bool holdBehindKeys(QObject *window, const QEvent *pointer)
-    {
-        if (m_held.empty())
-            return false;
-        m_held.push_back(Held{window, std::unique_ptr<QEvent>(pointer->clone()), false});
-        return true;
-    }
-
-private:
-    struct Held
-    {
-        QPointer<QObject> receiver;
-        std::unique_ptr<QEvent> event;
-        std::optional<bool> takenByReader;
-    };
-
-    // A copy is not spontaneous: neither this queue nor Qt's bridge asks again.
-    static std::unique_ptr<QKeyEvent> copyOf(const QKeyEvent *key)
-    {
-        auto copy = std::make_unique<QKeyEvent>(key->type(), key->key(), key->modifiers(), key->nativeScanCode(),
-                                                key->nativeVirtualKey(), key->nativeModifiers(), key->text(),
-                                                key->isAutoRepeat(), key->count());
-        copy->setTimestamp(key->timestamp());
-        return copy;
-    }
-
-    // Sent, not posted: what is sent here acts before anything the display
-    // server sends after it. An event may open a modal box whose own loop
-    // answers the keys behind it; each is taken from the queue before it
-    // is sent, so they still go on in order.
-    void passOnAnswered()
-    {
-        while (!m_held.empty() && m_held.front().takenByReader.has_value()) {
-            Held input = std::move(m_held.front());
-            m_held.pop_front();
-            if (!*input.takenByReader && input.receiver)
-                QCoreApplication::sendEvent(input.receiver, input.event.get());
-        }
-    }
-
-    // A deque keeps each event where it is while events are added behind it.
-    std::deque<Held> m_held;
-};
+}
 
 ReaderAwareApplication::ReaderAwareApplication(int &argc, char **argv)
-    : QApplication(argc, argv), m_input(new InputQueue(this))
+    : QApplication(argc, argv)
 {
 }
 
@@ -207,17 +146,34 @@ ReaderAwareApplication::ReaderAwareApplication(int &argc, char **argv)
 // and the press of Alt before it would close the menu again, or a digit typed
 // just before would go to the menu instead of its field. Taken from the
 // shortcuts here, the key is held as any other; passed on, Qt offers it to
-// them again. Pointer input is held where Qt first gives it to a window.
+// them again.
 bool ReaderAwareApplication::notify(QObject *receiver, QEvent *event)
 {
-    if (event->spontaneous() && event->type() == QEvent::ShortcutOverride && InputQueue::readersMayListen()) {
+    if (event->spontaneous() && event->type() == QEvent::ShortcutOverride && readersMayListen()) {
         event->accept();
         return true;
     }
-    if (event->spontaneous() && isKey(event) && m_input->holdKey(receiver, static_cast<QKeyEvent *>(event)))
+    if (event->spontaneous() && isKey(event) && readersMayListen()) {
+        passOnUnlessTaken(receiver, static_cast<const QKeyEvent *>(event));
         return true;
-    if (event->spontaneous() && event->isPointerEvent() && receiver->isWindowType()
-        && m_input->holdBehindKeys(receiver, event))
-        return true;
+    }
     return QApplication::notify(receiver, event);
+}
+
+// While the readers answer, the window goes on drawing and hearing from the
+// window system, but takes no input: the keys, clicks and wheel turns made
+// meanwhile wait in Qt's own queue, in the order they were made, and each is
+// handed on after this key, to the control that has the focus by then.
+void ReaderAwareApplication::passOnUnlessTaken(QObject *receiver, const QKeyEvent *key)
+{
+    const QPointer<QObject> target = receiver;
+    std::unique_ptr<QKeyEvent> copy = copyOf(key);
+    QDBusPendingCallWatcher answer(accessibilityBus().asyncCall(askReaders(key), AnswerBound));
+    QEventLoop waiting;
+    connect(&answer, &QDBusPendingCallWatcher::finished, &waiting, &QEventLoop::quit);
+    if (!answer.isFinished())
+        waiting.exec(QEventLoop::ExcludeUserInputEvents);
+    const QDBusPendingReply<bool> taken = answer;
+    if (target && !(taken.isValid() && taken.value()))
+        sendEvent(target, copy.get());
 }

@@ -4,6 +4,8 @@
 
 #include <QApplication>
 
+class QKeyEvent;
+
 // An application whose windows get no key that a screen reader keeps for
 // itself.
 //
@@ -22,6 +24,5 @@ public:
     bool notify(QObject *receiver, QEvent *event) override;
 
 private:
-    class InputQueue;
-    InputQueue *const m_input;
+    void passOnUnlessTaken(QObject *receiver, const QKeyEvent *key);
 };
