@@ -3,6 +3,7 @@
 #include "measure/picklists.h"
 
 #include <QAbstractItemView>
+#include <QInputMethodEvent>
 #include <QRegularExpression>
 
 class TestMeasure : public QObject
@@ -296,6 +297,7 @@ void TestMeasure::enteringClearsResult_data()
     QTest::newRow("cboStone by tab") << "cboStone" << "rdoPounds" << "tab";
     for (const char *field : {"txtHght", "txtWeight"})
         QTest::addRow("typing in %s, which has the focus", field) << field << field << "type";
+    QTest::newRow("composing in txtHght") << "txtHght" << "txtHght" << "compose";
 }
 
 void TestMeasure::enteringClearsResult()
@@ -312,6 +314,9 @@ void TestMeasure::enteringClearsResult()
             list->hidePopup();
     } else if (how == u"type") {
         QTest::keyClick(target, Qt::Key_0);
+    } else if (how == u"compose") {
+        QInputMethodEvent composing(QStringLiteral("6"), {});
+        QCoreApplication::sendEvent(target, &composing);
     } else {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab, how == u"tab" ? Qt::NoModifier : Qt::ShiftModifier);
     }

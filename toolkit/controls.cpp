@@ -9,6 +9,7 @@
 #include <QAbstractItemView>
 #include <QAccessible>
 #include <QFocusEvent>
+#include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
@@ -221,6 +222,15 @@ TextBox::TextBox(QWidget *parent)
     setValidator(new SingleLine(this));
     new FocusEntry(this, [this] { emit GotFocus(); });
     connect(this, &QLineEdit::textEdited, this, &TextBox::Change);
+}
+
+// Characters being composed stand in the field as typed ones do, beside a
+// figure worked out without them; the commit that follows is typing as any.
+void TextBox::inputMethodEvent(QInputMethodEvent *event)
+{
+    QLineEdit::inputMethodEvent(event);
+    if (!event->preeditString().isEmpty())
+        emit Change();
 }
 
 DropDownList::DropDownList(QWidget *parent)

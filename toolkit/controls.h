@@ -105,8 +105,12 @@ public:
 signals:
     void GotFocus();
     // The user changed the text: typed, deleted, pasted, dropped, cut or
-    // undid. A text set by code raises nothing.
+    // undid, or began to compose characters through an input method. A text
+    // set by code raises nothing.
     void Change();
+
+protected:
+    void inputMethodEvent(QInputMethodEvent *event) override;
 };
 
 // A pick-only drop-down list, dropping open below its box as a short
