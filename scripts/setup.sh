@@ -29,6 +29,7 @@ test_packages=(
     qt6ct fonts-dejavu-core
     orca speech-dispatcher speech-dispatcher-espeak-ng openbox x11-xserver-utils
     lintian devscripts blhc
+    ccache
 )
 
 # To take pictures of the window in other colour schemes, with a result shown.
@@ -61,9 +62,12 @@ install_missing_packages() {
     quietly "${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y --no-install-recommends "${missing[@]}"
 }
 
-# Configures and builds one preset, saying so in a line.
+# Configures and builds one preset, saying so in a line; through ccache
+# where it is installed, whose cache lies outside the tree.
 build_preset() {
     echo "Building ($1)"
-    quietly cmake --preset "$1" "${@:2}"
+    local launcher=()
+    command -v ccache >/dev/null && launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
+    quietly cmake --preset "$1" "${launcher[@]}" "${@:2}"
     quietly cmake --build --preset "$1" -j"$(nproc)"
 }
