@@ -263,6 +263,8 @@ void Form::showEvent(QShowEvent *event)
     QMainWindow::showEvent(event);
     if (event->spontaneous())
         return;
+    if (m_owner)
+        windowHandle()->setTransientParent(m_owner->windowHandle());
     if (!std::exchange(m_loaded, true))
         emit Load();
     centreOnScreen();
@@ -339,11 +341,12 @@ void Form::Unload()
     close();
 }
 
+// The owner is given to the native window as Qt makes it, on the first show:
+// made beforehand, it would be made for a screen the window is not yet on.
 void Form::stayAbove(const Form &owner)
 {
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
-    create();
-    windowHandle()->setTransientParent(owner.windowHandle());
+    m_owner = &owner;
 }
 
 // A disabled window cannot take the input. Activated all the same, by a

@@ -115,4 +115,5 @@ private:
     CommandButton *m_cancelButton = nullptr;
     std::vector<QWidget *> m_tabOrder;
     QPointer<QWidget> m_focusWhileDisabled;
+    QPointer<const Form> m_owner;
 };

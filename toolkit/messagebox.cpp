@@ -13,19 +13,38 @@
 
 namespace {
 
+// Kept above its owner, but not its child: the owner is disabled while the
+// box is open, and would disable a child window with it. The owner is given
+// to the native window as Qt makes it, on being shown: made beforehand, on
+// the screen the box is not yet placed on, it was drawn black on a Wayland
+// output of another scale under Qt 6.4.
+class OwnedMessageBox : public QMessageBox
+{
+public:
+    OwnedMessageBox(Icon icon, const QString &title, const QString &text, const QWidget *owner)
+        : QMessageBox(icon, title, text, QMessageBox::Ok), m_owner(owner)
+    {
+    }
+
+protected:
+    void showEvent(QShowEvent *event) override
+    {
+        if (m_owner)
+            windowHandle()->setTransientParent(m_owner->windowHandle());
+        QMessageBox::showEvent(event);
+    }
+
+private:
+    QPointer<const QWidget> m_owner;
+};
+
 void showMessageBox(const QString &prompt, MsgBoxStyle style, const QString &title)
 {
     const QMessageBox::Icon icon = style == MsgBoxStyle::Exclamation ? QMessageBox::Warning
                                                                      : QMessageBox::NoIcon;
     QWidget *owner = QApplication::activeWindow();
-    // Kept above its owner, but not its child: the owner is disabled while
-    // the box is open, and would disable a child window with it.
-    QMessageBox box(icon, title, prompt, QMessageBox::Ok);
+    OwnedMessageBox box(icon, title, prompt, owner);
     box.setWindowModality(Qt::ApplicationModal);
-    if (owner) {
-        box.winId();  // makes the native window, whose owner is set next
-        box.windowHandle()->setTransientParent(owner->windowHandle());
-    }
     // In the font of the window it speaks for, whatever fonts a desktop theme
     // gives message boxes, their labels and their buttons.
     const QFont font = owner ? owner->font() : QApplication::font();
