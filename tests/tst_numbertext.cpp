@@ -85,7 +85,8 @@ void TestNumberText::textToNumber_data()
     QTest::newRow("group after separator") << "stop" << "1.000,000" << NotNumeric;
     QTest::newRow("overflow") << "stop" << "1E400" << NotNumeric;
     QTest::newRow("overflow by digits") << "stop" << "1" + QString(400, u'0') << NotNumeric;
-    QTest::newRow("digits of any script") << "stop" << QString::fromUtf8("\uFF11\uFF17\uFF10") << 170.0;
+    // Mathematical bold digits, beyond the Basic Multilingual Plane: two UTF-16 units each.
+    QTest::newRow("digits of any script") << "stop" << QString::fromUtf8("\U0001D7CF\U0001D7D5\U0001D7CE") << 170.0;
 
     QTest::newRow("comma fraction") << "comma" << "70,5" << 70.5;
     QTest::newRow("comma short reads whole") << "comma" << "1,75" << 1.75;
@@ -166,7 +167,8 @@ void TestNumberText::formatOneDecimal_data()
     QTest::newRow("carry through nines") << "stop" << "99.96" << "100.0";
     QTest::newRow("tiny exponent") << "stop" << "1E-05" << ".0";
     QTest::newRow("large exponent") << "stop" << "1.5E+20" << "150000000000000000000.0";
-    QTest::newRow("fifteen digit form decides") << "stop" << "29.9000000000000021" << "29.9";
+    // 24.94999999999999 to sixteen digits, 24.9500000000000 to fifteen.
+    QTest::newRow("fifteen digit form decides") << "stop" << "24.94999999999999" << "25.0";
     QTest::newRow("comma") << "comma" << "24,95" << "25,0";
     QTest::newRow("comma below one") << "comma" << "0,05" << ",1";
     QTest::newRow("not a number") << "stop" << "abc" << "";
