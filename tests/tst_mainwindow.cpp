@@ -253,6 +253,15 @@ void TestMainWindow::menus()
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_F10);
     QCOMPARE(window->menuBar()->activeAction(), nullptr);
     QCOMPARE(QApplication::focusWidget(), child<QWidget>(window, "txtHght"));
+    // With Shift or Ctrl held, F10 is another key.
+    for (const Qt::KeyboardModifier held : {Qt::ShiftModifier, Qt::ControlModifier}) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_F10, held);
+        QCOMPARE(window->menuBar()->activeAction(), nullptr);
+    }
+    // A reader says the menus' access keys.
+    const QAccessibleInterface *bar = QAccessible::queryAccessibleInterface(window->menuBar());
+    QCOMPARE(bar->child(0)->text(QAccessible::Accelerator), QString("Alt+F"));
+    QCOMPARE(bar->child(1)->text(QAccessible::Accelerator), QString("Alt+H"));
 }
 
 void TestMainWindow::exitEndsTheProgram_data()
