@@ -234,14 +234,14 @@ QSize nativeSize(const QWidget *window)
 
 }
 
-// Moved by the window manager to a monitor of another scale and back, as a
-// user drags it, the window takes its layout's size in the pixels of the
-// monitor it is on.
+// Moved by the window manager to another monitor and back, as a user drags
+// it, the window takes its layout's size in the pixels of the monitor it is
+// on, and keeps it.
 void TestScaling::windowFitsEachMonitor()
 {
     const QList<QScreen *> monitors = declaredMonitors();
     if (monitors.size() < 2)
-        QSKIP("needs two monitors of different scales");
+        QSKIP("needs two monitors");
     const QSize layoutSize = window->size();
     for (QScreen *monitor : monitors + monitors.mid(0, 1)) {
         const QPoint inside = monitor->geometry().topLeft() + QPoint(40, 40);
@@ -249,6 +249,7 @@ void TestScaling::windowFitsEachMonitor()
         QTRY_COMPARE(window->screen(), monitor);
         QTRY_COMPARE(nativeSize(window), (QSizeF(layoutSize) * monitor->devicePixelRatio()).toSize());
         QTRY_COMPARE(window->size(), layoutSize);
+        QCOMPARE(window->minimumSize(), window->maximumSize());
     }
 }
 
@@ -259,15 +260,18 @@ void TestScaling::aboutOpensOnTheMainWindowsMonitor()
     const QList<QScreen *> monitors = declaredMonitors();
     if (monitors.size() < 2)
         QSKIP("needs two monitors");
-    QScreen *other = monitors[monitors.indexOf(window->screen()) == 0 ? 1 : 0];
-    const QPoint inside = other->geometry().topLeft() + QPoint(40, 40);
-    xdotool(window, {"windowmove", QString::number(inside.x()), QString::number(inside.y())});
-    QTRY_COMPARE(window->screen(), other);
-    QWidget *about = openAbout(window);
-    QVERIFY(about);
-    const auto offCentre = [&] { return (about->frameGeometry().center() - other->availableGeometry().center()).manhattanLength(); };
-    QTRY_VERIFY2(offCentre() <= 2, qPrintable(QString("%1 px off the monitor's centre").arg(offCentre())));
-    about->close();
+    QScreen *home = window->screen();
+    for (QScreen *monitor : {home, monitors[monitors.indexOf(home) == 0 ? 1 : 0]}) {
+        const QPoint inside = monitor->geometry().topLeft() + QPoint(40, 40);
+        xdotool(window, {"windowmove", QString::number(inside.x()), QString::number(inside.y())});
+        QTRY_COMPARE(window->screen(), monitor);
+        QPointer<QWidget> about = openAbout(window);
+        QVERIFY(about);
+        const auto offCentre = [&] { return (about->frameGeometry().center() - monitor->availableGeometry().center()).manhattanLength(); };
+        QTRY_VERIFY2(offCentre() <= 2, qPrintable(QString("%1 px off the monitor's centre; %2 %3 %4").arg(offCentre()).arg(monitor->name()).arg(QDebug::toString(about->frameGeometry())).arg(QDebug::toString(monitor->availableGeometry()))));
+        about->close();
+        QTRY_VERIFY(!about);
+    }
 }
 
 QTEST_MAIN(TestScaling)
