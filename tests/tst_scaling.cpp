@@ -181,9 +181,11 @@ void TestScaling::resultFigureFitsItsBox()
     // the widest figure the calculation lets through
     const QImage box = shown("99999" + mark + "9");
     QCOMPARE(box.size(), (QSizeF(65, 19) * scale).toSize());
-    for (const QPoint p : {QPoint(box.width() / 2, 0), QPoint(box.width() / 2, box.height() - 1),
-                           QPoint(0, box.height() / 2), QPoint(box.width() - 1, box.height() / 2)})
-        QVERIFY2(box.pixelColor(p).value() < 100, qPrintable(QString("no border at %1,%2").arg(p.x()).arg(p.y())));
+    // the border as wide as a logical pixel, in whole device pixels
+    for (int d = 0; d < std::max(1, qRound(scale)); ++d)
+        for (const QPoint p : {QPoint(box.width() / 2, d), QPoint(box.width() / 2, box.height() - 1 - d),
+                               QPoint(d, box.height() / 2), QPoint(box.width() - 1 - d, box.height() / 2)})
+            QVERIFY2(box.pixelColor(p).value() < 100, qPrintable(QString("no border at %1,%2").arg(p.x()).arg(p.y())));
     // the border's one logical pixel covers this many device pixels, in part
     const int border = qCeil(scale);
     for (int x = border; x < box.width() - border; ++x)
