@@ -78,11 +78,16 @@ class Accessibility(ProgramTest):
                               "activating the link opens the site")
 
     def test_message_is_an_alert(self):
+        self.calculate("67", "154")
+        self.assertEventually(lambda: self.result().name == "24.1", "a result is shown first")
+        renamed = Events("object:property-change:accessible-name")
+        self.addCleanup(renamed.stop)
         self.calculate("", "154")
         alert = wait_for(lambda: find(self.app, "alert"))
         self.assertIsNotNone(alert, "a message box is announced as an alert")
         self.assertIsNotNone(find(alert, "label", "Please Enter Or Select A Height Value"), "the alert carries its message")
         press(find(alert, "push button", "OK"))
+        self.assertTrue(renamed.arrived(("status bar", "No BMI shown")), "the status line tells that the result has gone")
 
 
 class AtScaleTwo(ProgramTest):
