@@ -328,7 +328,8 @@ void TestAbout::openerRunsBesideTheWindow_data()
 
     QTest::newRow("fails after 2 s") << "main lblUrl" << "sleep 2; exit 3" << false << 1;
     QTest::newRow("fails once About is closed") << "about lblEmail" << "sleep 1; exit 3" << true << 1;
-    QTest::newRow("stays in the foreground") << "main lblUrl" << "sleep 3" << false << 0;
+    // past the 15 s after which the link counts as opened, and is reaped still
+    QTest::newRow("stays in the foreground") << "main lblUrl" << "sleep 16" << false << 0;
 }
 
 // The click returns while the opener runs, the window takes input meanwhile,
@@ -353,7 +354,7 @@ void TestAbout::openerRunsBesideTheWindow()
         clickLink(qPrintable(link));
     }
 
-    QTRY_VERIFY_WITH_TIMEOUT(!QFile::exists(process), 8000);
+    QTRY_VERIFY_WITH_TIMEOUT(!QFile::exists(process), 20000);
     QTEST(int(messages.shown.size()), "messages");
     QCOMPARE(openerRecord().size() / 4, 1);  // one opener
     QVERIFY(window->isEnabled());
