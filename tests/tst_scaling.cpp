@@ -28,6 +28,7 @@ private slots:
     void windowIsReachable();
     void windowFitsEachMonitor();
     void aboutOpensOnTheMainWindowsMonitor();
+    void restoredAsLeft();
 
 private:
     QPointer<FormBMI> window;
@@ -274,6 +275,27 @@ void TestScaling::aboutOpensOnTheMainWindowsMonitor()
         about->close();
         QTRY_VERIFY(!about);
     }
+}
+
+// Restored from its icon by the window manager, the window is as it was left:
+// in its place, with the focus and the figure where they were.
+void TestScaling::restoredAsLeft()
+{
+    if (qEnvironmentVariableIsEmpty("WINDOW_MANAGER"))
+        QSKIP("needs a window manager");
+    auto *weight = child<TextBox>(window, "txtWeight");
+    weight->setFocus(Qt::TabFocusReason);
+    child<TextBox>(window, "txtHght")->setText("67");
+    weight->setText("154");
+    child<CommandButton>(window, "btnCalculate")->click();
+    const QPoint place = window->pos();
+    xdotool(window, {"windowminimize"});
+    QTRY_VERIFY(window->isMinimized());
+    xdotool(window, {"windowactivate"});
+    QTRY_VERIFY(!window->isMinimized() && window->isActiveWindow());
+    QCOMPARE(window->pos(), place);
+    QCOMPARE(QApplication::focusWidget(), weight);
+    QCOMPARE(child<Label>(window, "lblResult")->caption(), QString("24.1"));
 }
 
 QTEST_MAIN(TestScaling)
