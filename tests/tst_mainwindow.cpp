@@ -12,6 +12,7 @@
 #include <QStyleOptionComboBox>
 
 #include <algorithm>
+#include <array>
 #include <map>
 
 class TestMainWindow : public QObject
@@ -350,19 +351,30 @@ QRect textArea(const QWidget *control)
 }
 
 // How far what a control shows with the focus differs from what it shows
-// without, at its edge (where a text cursor does not blink) or on an option's circle.
+// without: on an option's circle, or along each side of a control's edge
+// (where a text cursor does not blink), as little as on its least changed side.
 double focusContrast(QWidget *control)
 {
     control->clearFocus();
     const QImage before = control->grab().toImage();
     control->setFocus(Qt::TabFocusReason);
     const QImage after = control->grab().toImage();
-    double most = 1;
-    for (int y = 0; y < before.height(); ++y)
-        for (int x = 0; x < before.width(); ++x)
-            if (qobject_cast<QRadioButton *>(control) || x < 3 || y < 3 || x >= before.width() - 3 || y >= before.height() - 3)
-                most = std::max(most, contrastRatio(before.pixelColor(x, y), after.pixelColor(x, y)));
-    return most;
+    const int width = before.width(), height = before.height();
+    const bool option = qobject_cast<QRadioButton *>(control);
+    // top, bottom, left, right
+    std::array<double, 4> sides{1, 1, 1, 1};
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x) {
+            const double changed = contrastRatio(before.pixelColor(x, y), after.pixelColor(x, y));
+            // each side without the corners, which the sides beside it share
+            const bool across = x >= 3 && x < width - 3, down = y >= 3 && y < height - 3;
+            const bool onSide[] = {option || (y < 3 && across), option || (y >= height - 3 && across),
+                                   option || (x < 3 && down), option || (x >= width - 3 && down)};
+            for (std::size_t side = 0; side < sides.size(); ++side)
+                if (onSide[side])
+                    sides[side] = std::max(sides[side], changed);
+        }
+    return *std::ranges::min_element(sides);
 }
 
 // The thresholds for text and for marks (a circle, the focus), stated here
