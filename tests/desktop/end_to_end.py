@@ -225,8 +225,8 @@ class SlowReader(Scene):
         return False
 
     def test_keys_keep_their_order(self):
-        xdotool("key", "--delay", "30", "7", "9", "alt+f", "Escape")
-        self.assertEventually(lambda: text_of(self.control("text", "Height")) == "7",
+        xdotool("key", "--delay", "30", "7", "9", "alt+f", "Escape", "Escape", "8")
+        self.assertEventually(lambda: text_of(self.control("text", "Height")) == "78",
                               "a digit typed just before Alt+F reaches its field; the one the reader keeps does not",
                               timeout=10)
         xdotool("key", "KP_Up")
