@@ -33,8 +33,6 @@ private slots:
     void fonts();
     void colours_data();
     void colours();
-    void tooltips_data();
-    void tooltips();
     void linkPointer();
     void startState();
     void tabOrder();
@@ -89,24 +87,32 @@ void TestMainWindow::geometry()
     QTEST(control->geometry(), "pixels");
 }
 
-// The status captions align their columns by their blanks; the hidden line is there, unseen.
+// The status captions align their columns by their blanks; the hidden line is
+// there, unseen. A label can have a tooltip; the weight list and the unit
+// labels have none.
 void TestMainWindow::texts_data()
 {
     QTest::addColumn<QString>("name");
+    QTest::addColumn<QByteArray>("property");
     QTest::addColumn<QString>("text");
 
-    QTest::newRow("title row") << "lblStatusTitle" << "          BMI           WEIGHT STATUS ";
-    QTest::newRow("underweight") << "lblStatus1" << "   Below 18.5         Underweight";
-    QTest::newRow("normal") << "lblStatus2" << "    18.5 - 24.9              Normal";
-    QTest::newRow("overweight") << "lblStatus3" << "    25.0 - 29.9           Overweight";
-    QTest::newRow("obese") << "lblStatus4" << " 30.0 and Above         Obese";
-    QTest::newRow("hidden line") << "lblFindOutMore" << "For more information visit: ";
+    QTest::newRow("title row") << "lblStatusTitle" << QByteArray("text") << "          BMI           WEIGHT STATUS ";
+    QTest::newRow("underweight") << "lblStatus1" << QByteArray("text") << "   Below 18.5         Underweight";
+    QTest::newRow("normal") << "lblStatus2" << QByteArray("text") << "    18.5 - 24.9              Normal";
+    QTest::newRow("overweight") << "lblStatus3" << QByteArray("text") << "    25.0 - 29.9           Overweight";
+    QTest::newRow("obese") << "lblStatus4" << QByteArray("text") << " 30.0 and Above         Obese";
+    QTest::newRow("hidden line") << "lblFindOutMore" << QByteArray("text") << "For more information visit: ";
+    QTest::newRow("or's tooltip") << "lblOr" << QByteArray("toolTip") << "Or Choose Height In Feet And Inches";
+    QTest::newRow("weight list's tooltip") << "cboStone" << QByteArray("toolTip") << "";
+    QTest::newRow("weight or's tooltip") << "lblOrweight" << QByteArray("toolTip") << "";
+    QTest::newRow("unit label's tooltip") << "lblInches" << QByteArray("toolTip") << "";
 }
 
 void TestMainWindow::texts()
 {
     QFETCH(QString, name);
-    QTEST(child<Label>(window, qPrintable(name))->caption(), "text");
+    QFETCH(QByteArray, property);
+    QTEST(child<QWidget>(window, qPrintable(name))->property(property.constData()).toString(), "text");
 }
 
 void TestMainWindow::fonts_data()
@@ -178,24 +184,6 @@ void TestMainWindow::colours()
     // Qt posts the news of a new palette to each window.
     QTRY_COMPARE(child<QWidget>(window, qPrintable(name))->palette().color(QPalette::ColorRole(role)), expected);
     QApplication::setPalette(start);
-}
-
-// A label can have a tooltip; the weight list and the unit labels have none.
-void TestMainWindow::tooltips_data()
-{
-    QTest::addColumn<QString>("name");
-    QTest::addColumn<QString>("tooltip");
-
-    QTest::newRow("or") << "lblOr" << "Or Choose Height In Feet And Inches";
-    QTest::newRow("weight list") << "cboStone" << "";
-    QTest::newRow("weight or") << "lblOrweight" << "";
-    QTest::newRow("unit label") << "lblInches" << "";
-}
-
-void TestMainWindow::tooltips()
-{
-    QFETCH(QString, name);
-    QTEST(child<QWidget>(window, qPrintable(name))->toolTip(), "tooltip");
 }
 
 void TestMainWindow::linkPointer()

@@ -15,10 +15,8 @@ private slots:
     void init();
     void cleanup() { delete window; }
 
-    void heightEntries_data();
-    void heightEntries();
-    void weightEntries_data();
-    void weightEntries();
+    void listEntries_data();
+    void listEntries();
     void generatedListsFollowTheirRules();
     void pick_data();
     void pick();
@@ -80,52 +78,39 @@ void TestMeasure::pickWith(const QString &how, DropDownList *list, int index)
     QTRY_VERIFY(!view->isVisible());
 }
 
-void TestMeasure::heightEntries_data()
+void TestMeasure::listEntries_data()
 {
+    QTest::addColumn<QString>("list");
     QTest::addColumn<int>("index");
     QTest::addColumn<QString>("text");
 
-    QTest::newRow("header") << 0 << "Feet / Inches";
-    QTest::newRow("4ft, no blank") << 1 << "4ft";
-    QTest::newRow("4ft 1in") << 2 << "4ft 1\"";
-    QTest::newRow("5ft") << 13 << "5ft ";
-    QTest::newRow("5ft 3in") << 16 << "5ft 3\"";
-    QTest::newRow("6ft") << 25 << "6ft ";
-    QTest::newRow("7ft") << 37 << "7ft ";
-    QTest::newRow("7ft 11in") << 48 << "7ft 11\"";
-    QTest::newRow("8ft, last") << 49 << "8ft ";
+    QTest::newRow("height header") << "cboFeet" << 0 << "Feet / Inches";
+    QTest::newRow("4ft, no blank") << "cboFeet" << 1 << "4ft";
+    QTest::newRow("4ft 1in") << "cboFeet" << 2 << "4ft 1\"";
+    QTest::newRow("5ft") << "cboFeet" << 13 << "5ft ";
+    QTest::newRow("5ft 3in") << "cboFeet" << 16 << "5ft 3\"";
+    QTest::newRow("6ft") << "cboFeet" << 25 << "6ft ";
+    QTest::newRow("7ft") << "cboFeet" << 37 << "7ft ";
+    QTest::newRow("7ft 11in") << "cboFeet" << 48 << "7ft 11\"";
+    QTest::newRow("8ft, last") << "cboFeet" << 49 << "8ft ";
+    QTest::newRow("weight header") << "cboStone" << 0 << "Stone / Pounds";
+    QTest::newRow("4 stone") << "cboStone" << 1 << "4 Stone";
+    QTest::newRow("4 stone 1") << "cboStone" << 2 << "4 Stone 1lb";
+    QTest::newRow("4 stone 13") << "cboStone" << 14 << "4 Stone 13lb";
+    QTest::newRow("5 stone") << "cboStone" << 15 << "5 Stone";
+    QTest::newRow("10 stone 7") << "cboStone" << 92 << "10 Stone 7lb";
+    QTest::newRow("28 stone") << "cboStone" << 337 << "28 Stone";
+    QTest::newRow("28 stone 13") << "cboStone" << 350 << "28 Stone 13lb";
+    QTest::newRow("29 stone, last") << "cboStone" << 351 << "29 Stone";
 }
 
-void TestMeasure::heightEntries()
+void TestMeasure::listEntries()
 {
+    QFETCH(QString, list);
     QFETCH(int, index);
-    const auto *list = get<DropDownList>("cboFeet");
-    QCOMPARE(list->count(), 50);
-    QTEST(list->itemText(index), "text");
-}
-
-void TestMeasure::weightEntries_data()
-{
-    QTest::addColumn<int>("index");
-    QTest::addColumn<QString>("text");
-
-    QTest::newRow("header") << 0 << "Stone / Pounds";
-    QTest::newRow("4 stone") << 1 << "4 Stone";
-    QTest::newRow("4 stone 1") << 2 << "4 Stone 1lb";
-    QTest::newRow("4 stone 13") << 14 << "4 Stone 13lb";
-    QTest::newRow("5 stone") << 15 << "5 Stone";
-    QTest::newRow("10 stone 7") << 92 << "10 Stone 7lb";
-    QTest::newRow("28 stone") << 337 << "28 Stone";
-    QTest::newRow("28 stone 13") << 350 << "28 Stone 13lb";
-    QTest::newRow("29 stone, last") << 351 << "29 Stone";
-}
-
-void TestMeasure::weightEntries()
-{
-    QFETCH(int, index);
-    const auto *list = get<DropDownList>("cboStone");
-    QCOMPARE(list->count(), 352);
-    QTEST(list->itemText(index), "text");
+    const auto *box = get<DropDownList>(qPrintable(list));
+    QCOMPARE(box->count(), list == u"cboFeet" ? 50 : 352);
+    QTEST(box->itemText(index), "text");
 }
 
 // Every entry names the value that picking it writes, in its own notation.
