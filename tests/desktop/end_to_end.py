@@ -47,15 +47,14 @@ def highlighted(window):
 
 
 # Input sent back to back with no pause, as a remote desktop or a fast hand
-# sends it ("type:" keys, "click:" a control, "pause" as long as a reader may
-# take to answer): what it is, its steps, and the fields and figure after it.
-IN_ORDER = [
-    ("typing across clicks", ["click:Height", "pause", "type:67", "click:Weight", "pause", "type:154",
-                              "click:Height", "pause", "type:8"], ("678", "154"), ""),
-    ("CALCULATE clicked as the last digit goes", ["click:Height", "pause", "type:67", "click:Weight", "pause",
-                                                  "type:154", "click:CALCULATE"], ("67", "154"), "24.1"),
-]
-TARGETS = {"Height": ("text", "Height"), "Weight": ("text", "Weight"), "CALCULATE": ("push button", "CALCULATE")}
+# sends it ("type:" keys, "click:" a field or CALCULATE, "pause" as long as a
+# reader may take to answer): its steps, and the fields and figure after them.
+IN_ORDER = {
+    "typing across clicks": ("click:Height pause type:67 click:Weight pause type:154 click:Height pause type:8",
+                             ("678", "154", "")),
+    "CALCULATE clicked as the last digit goes": (
+        "click:Height pause type:67 click:Weight pause type:154 click:CALCULATE", ("67", "154", "24.1")),
+}
 
 
 class Scene(ProgramTest):
@@ -69,26 +68,23 @@ class Scene(ProgramTest):
 
     def send_back_to_back(self, steps):
         command = []
-        for step in steps:
-            kind, _, what = step.partition(":")
-            if kind == "type":
-                command += ["key", "--delay", "0", *what]
-            elif kind == "click":
-                x, y, width, height = extents(self.control(*TARGETS[what]))
+        for kind, _, what in (step.partition(":") for step in steps.split()):
+            if kind == "click":
+                x, y, width, height = extents(self.control("push button" if what.isupper() else "text", what))
                 command += ["mousemove", str(x + width // 2), str(y + height // 2), "click", "1"]
             else:
-                command += ["sleep", "0.3"]
+                command += ["key", "--delay", "0", *what] if kind == "type" else ["sleep", "0.3"]
         xdotool(*command)
 
     def check_input_keeps_its_order(self, timeout=5):
         def after():
             return text_of(self.control("text", "Height")), text_of(self.control("text", "Weight")), self.result()
-        for name, steps, fields, shown in IN_ORDER:
+        for name, (steps, expected) in IN_ORDER.items():
             with self.subTest(name):
                 click(self.control("push button", "Reset"))
                 self.send_back_to_back(steps)
-                eventually(lambda: after() == (*fields, shown), timeout)
-                self.assertEqual(after(), (*fields, shown), "the fields typed and the figure shown")
+                eventually(lambda: after() == expected, timeout)
+                self.assertEqual(after(), expected, "the fields typed and the figure shown")
 
     def answer_box(self, title, message):
         """Checks the message box that has opened, then closes it with Enter."""
