@@ -284,7 +284,10 @@ void TestScaling::restoredAsLeft()
     if (qEnvironmentVariableIsEmpty("WINDOW_MANAGER"))
         QSKIP("needs a window manager");
     auto *weight = child<TextBox>(window, "txtWeight");
+    window->activateWindow();
     weight->setFocus(Qt::TabFocusReason);
+    // entering the field clears the figure; it is shown after
+    QTRY_COMPARE(QApplication::focusWidget(), weight);
     child<TextBox>(window, "txtHght")->setText("67");
     weight->setText("154");
     child<CommandButton>(window, "btnCalculate")->click();
