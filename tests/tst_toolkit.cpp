@@ -111,6 +111,7 @@ void TestToolkit::bindAll()
         connect(field, &TextBox::GotFocus, log, [this, field] { log->note(field, "GotFocus"); });
     auto *label = get<Label>("lblLink");
     connect(label, &Label::Click, log, [this, label] { log->note(label, "Click"); });
+    connect(label, &Label::Change, log, [this, label] { log->note(label, "Change"); });
     auto *button = get<CommandButton>("btnGo");
     connect(button, &CommandButton::Click, log, [this, button] { log->note(button, "Click"); });
 }
@@ -408,7 +409,9 @@ void TestToolkit::labelClick()
     QTest::mouseClick(label, Qt::RightButton);
     QTest::mousePress(label, Qt::LeftButton);
     QTest::mouseRelease(label, Qt::LeftButton, {}, QPoint(-5, -5));
-    QCOMPARE(log->events, QStringList{"lblLink_Click"});
+    label->setCaption(QStringLiteral("link"));  // the caption it has
+    label->setCaption(QStringLiteral("site"));
+    QCOMPARE(log->events, (QStringList{"lblLink_Click", "lblLink_Change"}));
 }
 
 void TestToolkit::pasteKeepsOneLine_data()
