@@ -2,7 +2,6 @@
 
 #include "about/formabout.h"
 #include "about/links.h"
-#include "toolkit/access/accessibility.h"
 
 #include <QAction>
 
@@ -59,9 +58,7 @@ void FormBMI::mnuFileExit_Click()
 
 void FormBMI::mnuAbout_Click()
 {
-    afterMenuCloses(this, [this] {
-        if (!m_aboutWindow)
-            m_aboutWindow = new FormAbout(*this);
-        m_aboutWindow->Show();
-    });
+    if (!m_aboutWindow)
+        m_aboutWindow = new FormAbout(*this);
+    m_aboutWindow->Show();
 }

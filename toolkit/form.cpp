@@ -4,7 +4,6 @@
 #include "form.h"
 
 #include "controls.h"
-#include "toolkit/access/accessibility.h"
 #include "toolkit/look/pointer.h"
 
 #include <QAction>
@@ -381,7 +380,7 @@ void Form::setWindowEnabled(bool enabled)
             m_focusWhileDisabled->setFocus(Qt::ActiveWindowFocusReason);
     } else {
         m_focusWhileDisabled = focusWidget();
-        disableWindow(this);
+        setEnabled(false);
     }
 }
 

@@ -169,8 +169,8 @@ class EndToEnd(Scene):
         self.assertEventually(lambda: "sensitive" not in states(self.window), "the main window takes no input meanwhile")
         self.assertTrue(told.arrived(("push button", "OK")), "About's OK takes the focus")
         events = list(zip(told.kinds, told.seen, told.details))
-        opened = next(i for i, e in enumerate(events) if e[0] == "object:state-changed:sensitive" and not e[2])
-        self.assertEqual([e for e in events[opened:] if e[0] == "window:activate" and e[1] != ("dialog", "About ")
+        chosen = max(i for i, e in enumerate(events) if e[1] == ("menu item", "About"))
+        self.assertEqual([e for e in events[chosen:] if e[0] == "window:activate" and e[1] != ("dialog", "About ")
                           or e[0] == "object:state-changed:focused" and e[2] and e[1] != ("push button", "OK")], [],
                          "no reader hears the main window or its controls activated while About opens")
         key("Escape")

@@ -12,12 +12,12 @@
 #include <QGuiApplication>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPointer>
 #include <QScreen>
 #include <QTimer>
 #include <QWindow>
 
 #include <algorithm>
-#include <chrono>
 #include <utility>
 
 namespace {
@@ -465,11 +465,6 @@ QAccessibleInterface *scaledControl(const QString &className, QObject *object)
 
 }
 
-void installAccessibility()
-{
-    QAccessible::installFactory(scaledControl);
-}
-
 void announce(QWidget *speaker, const QString &sentence)
 {
 #if QT_VERSION < QT_VERSION_CHECK(6, 8, 0)
@@ -483,51 +478,85 @@ void announce(QWidget *speaker, const QString &sentence)
 
 namespace {
 
-QAccessible::UpdateHandler outerHandler = nullptr;
+void screened(QAccessibleEvent *event);
 
 // Qt hands an event to the readers only while no handler of its updates is
-// installed, or through the one installed before.
-void passOn(QAccessibleEvent *event, QAccessible::UpdateHandler self)
+// installed.
+void tellReaders(QAccessibleEvent *event)
 {
-    QAccessible::installUpdateHandler(outerHandler);
+    QAccessible::installUpdateHandler(nullptr);
     QAccessible::updateAccessibility(event);
-    QAccessible::installUpdateHandler(self);
+    QAccessible::installUpdateHandler(screened);
 }
 
-void withoutFocusOfDisabled(QAccessibleEvent *event)
+// Choosing a menu item by its key moves the focus to the item, closes the
+// menu, gives the focus back to the control it came from, and only then lets
+// the item act. Told as they come, a reader hears that control in the window
+// behind the one the item opens; and Orca 48, which reads a window's
+// activation ahead of the focus changes sent before it, reads About, then the
+// item, then About again. So a focus change into a menu, or back from one, is
+// held to the end of the event loop's turn and told only if still true.
+struct HeldFocus
 {
-    const auto *widget = qobject_cast<const QWidget *>(event->object());
-    if (event->type() == QAccessible::Focus && widget && !widget->isEnabled())
-        return;
-    passOn(event, withoutFocusOfDisabled);
-}
+    QPointer<QWidget> widget;
+    int item = -1;  // of a menu
+};
+HeldFocus heldFocus;
+bool menuClosing = false;
+bool holding = false;
 
-}
-
-// Qt 6.4 and 6.8 disable the control with the focus by clearing its focus,
-// and tell readers, wrongly, that it has just taken the focus: opening About
-// or a message box was heard as the main window's control, greyed out.
-void disableWindow(QWidget *window)
+bool stillHasFocus(const HeldFocus &focus)
 {
-    outerHandler = QAccessible::installUpdateHandler(withoutFocusOfDisabled);
-    window->setEnabled(false);
-    QAccessible::installUpdateHandler(std::exchange(outerHandler, nullptr));
+    if (auto *menu = qobject_cast<QMenu *>(focus.widget.data()))
+        return menu->isVisible() && menu->actions().indexOf(menu->activeAction()) == focus.item;
+    return focus.widget && focus.widget->hasFocus() && focus.widget->isEnabled() && focus.widget->isActiveWindow();
 }
 
-void afterMenuCloses(QObject *context, std::function<void()> open)
+void tellHeldFocus()
 {
-#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
-    // Orca 48, which comes with Qt 6.8, takes a window's activation ahead of
-    // the focus changes sent before it. A menu gives the focus back to the
-    // control it took it from as it closes; a window opened at once is read,
-    // then that control in the window behind, then the window again. Opened
-    // a moment later, it is read once, after the control.
-    using namespace std::chrono_literals;
-    QTimer::singleShot(200ms, context, std::move(open));
-#else
-    Q_UNUSED(context);
-    open();
-#endif
+    holding = menuClosing = false;
+    const HeldFocus focus = std::exchange(heldFocus, {});
+    if (stillHasFocus(focus)) {
+        QAccessibleEvent event(focus.widget, QAccessible::Focus);
+        event.setChild(focus.item);
+        tellReaders(&event);
+    }
+}
+
+void holdToEndOfTurn()
+{
+    if (!std::exchange(holding, true))
+        QTimer::singleShot(0, tellHeldFocus);
+}
+
+void screened(QAccessibleEvent *event)
+{
+    if (event->type() == QAccessible::PopupMenuEnd) {
+        menuClosing = true;
+        holdToEndOfTurn();
+    }
+    auto *const widget = qobject_cast<QWidget *>(event->object());
+    if (event->type() == QAccessible::Focus && widget && !qobject_cast<QMenuBar *>(widget)) {
+        // Qt 6.4 and 6.8 disable the control with the focus by clearing its
+        // focus, and tell readers, wrongly, that it has just taken the focus:
+        // opening About or a message box was heard as the main window's
+        // control, greyed out.
+        if (!widget->isEnabled())
+            return;
+        if (menuClosing || qobject_cast<QMenu *>(widget)) {
+            heldFocus = {widget, event->child()};
+            return holdToEndOfTurn();
+        }
+    }
+    tellReaders(event);
+}
+
+}
+
+void installAccessibility()
+{
+    QAccessible::installFactory(scaledControl);
+    QAccessible::installUpdateHandler(screened);
 }
 
 #if QT_VERSION < QT_VERSION_CHECK(6, 8, 0)

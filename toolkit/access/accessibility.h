@@ -3,8 +3,6 @@
 // What screen readers are told of the controls, and how the program speaks to
 // them; not the controls' behaviour.
 
-#include <functional>
-
 // Tells screen readers what the controls are where Qt's own description
 // falls short: a label reads as exactly its caption (even an empty one) and
 // its mark, and a link label as a link that can be activated; a text box as
@@ -19,12 +17,3 @@ class QWidget;
 // Says a sentence to a screen reader at once, whatever has the focus, on
 // behalf of `speaker`.
 void announce(QWidget *speaker, const QString &sentence);
-
-// Disables a window without telling readers of the focus its controls lose.
-void disableWindow(QWidget *window);
-
-class QObject;
-
-// Runs `open`, which opens a window from a menu item, once a screen reader
-// can have heard the focus come back from the menu to the window behind.
-void afterMenuCloses(QObject *context, std::function<void()> open);
