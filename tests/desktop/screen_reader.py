@@ -19,6 +19,7 @@ import time
 
 from atspi import ProgramTest, eventually, main, text_of
 from orca import orca_platform
+from orca import settings as orca_settings
 
 ORCA = int(orca_platform.version.split(".")[0])
 # at-spi2-core 2.56, beside Orca 48, names the push-button role "button".
@@ -132,30 +133,38 @@ class Reader:
         self.orca = subprocess.Popen([sys.executable, orca, "-u", os.path.join(folder, "prefs"), "--debug-file", self.log],
                                      env=environment, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
         eventually(lambda: "Screen reader on" in self.heard(0), timeout=30)
-
-    def wait_until_quiet(self, quiet=1.0, bound=10):
-        """Until the reader's log has not grown for `quiet` seconds: it has
-        done with what it was told."""
-        end = time.time() + bound
-        size, since = self.position(), time.time()
-        while time.time() < end and time.time() - since < quiet:
-            time.sleep(0.05)
-            if self.position() != size:
-                size, since = self.position(), time.time()
+        self.handled = 0  # when it handled the last key it was sent
 
     def position(self):
         return os.path.getsize(self.log) if os.path.exists(self.log) else 0
 
-    def heard(self, position):
-        """What the reader has said since `position`, one utterance from the next parted by "|"."""
-        return " | ".join(said.strip() for said in self.said_since(position) if said.strip())
+    def log_since(self, position, until=None):
+        return self.bytes_since(position, until).decode(errors="replace")
 
-    def said_since(self, position):
+    def bytes_since(self, position, until=None):
         if not os.path.exists(self.log):
-            return []
-        with open(self.log, errors="replace") as log:
+            return b""
+        with open(self.log, "rb") as log:
             log.seek(position)
-            return [m.group(1) for m in re.finditer(r"SPEECH OUTPUT: '(.*?)'", log.read())]
+            return log.read(-1 if until is None else until - position)
+
+    def heard(self, position, until=None):
+        """What the reader has said since `position`, one utterance from the next parted by "|"."""
+        return " | ".join(said.strip() for said in self.said_since(position, until) if said.strip())
+
+    def said_since(self, position, until=None):
+        return re.findall(r"SPEECH OUTPUT: '(.*?)'", self.log_since(position, until))
+
+    def done_with_presses(self, position, presses):
+        """Whether the reader has handled that many key presses since `position`,
+        and any command they started (Orca 48 runs a key's command after the key)."""
+        log = self.log_since(position)
+        return log.count(PRESS_DONE) >= presses and log.count("vvvvv CONSUME") == log.count("^^^^^ CONSUME")
+
+    def first_press(self, position):
+        """Where the reader began on the first key pressed since `position`."""
+        began = re.search(PRESS_BEGUN, self.bytes_since(position))
+        return position + began.start() if began else self.position()
 
     def stop(self):
         for process in (self.orca, self.speech):
@@ -172,22 +181,35 @@ MODIFIERS = {"alt", "ctrl", "shift"}
 # control the focus has moved to.
 ECHOES = {"tab", "left shift"}
 
+# How Orca logs a key press it has begun and done with. Orca 48 looks for the
+# active window before it logs the key, and may speak of it.
+PRESS_BEGUN = rb"vvvvv PROCESS ATSPI_KEY_PRESSED_EVENT|input_event_manager\.process_keyboard_event"
+PRESS_DONE = "^^^^^ PROCESS ATSPI_KEY_PRESSED_EVENT"
+# A key pressed within this long of the reader's handling of the one before
+# is to the reader a double press (of the same key), or a key hurried past
+# the reader's answer to the one before, which a person waits to hear. A step
+# means a double press only by a double entry.
+PACE = orca_settings.doubleClickTimeout
+
 
 def press(keys, reader):
-    """Presses each key as a person does, once the reader has heard the one
-    before and done with it; after Tab, once it has told where the focus went,
-    which a slow sanitized program may do seconds after the reader's echo of
-    the key. A modifier is held until the reader has heard it. A key of the
-    reader's own review is held until the reader has acted on it: its release,
-    sent while the reader clicks, would wait on the reader as the reader waits
-    on the click. Returns when the last key went down."""
+    """Presses each key as a person does, once the reader has handled the one
+    before; after Tab, once it has told where the focus went, which a slow
+    sanitized program may do seconds after the reader's echo of the key. A
+    modifier is held until the reader has handled it. A key of the reader's
+    own review is held until the reader has acted on it: its release, sent
+    while the reader clicks, would wait on the reader as the reader waits on
+    the click. Returns when the last key went down."""
     def send(*command):
+        presses = 0 if command[0] == "keyup" else sum(len(chord.split("+")) for chord in command[1:])
+        if presses:
+            time.sleep(max(0, reader.handled + PACE - time.time()))
         start, went = reader.position(), time.time()
         subprocess.run(["xdotool", *command], check=True)
-        eventually(lambda: reader.position() != start, timeout=2)
+        eventually(lambda: reader.done_with_presses(start, presses), timeout=ANSWER_BOUND)
         if command[-1] == "Tab":
-            eventually(lambda: {said.strip() for said in reader.said_since(start)} - ECHOES - {""}, timeout=ANSWER_BOUND)
-        reader.wait_until_quiet(quiet=0.6)
+            eventually(lambda: set(map(str.strip, reader.said_since(start))) - ECHOES - {""}, timeout=ANSWER_BOUND)
+        reader.handled = time.time()
         return went
 
     pressed = time.time()
@@ -197,10 +219,10 @@ def press(keys, reader):
             if held and set(held) <= MODIFIERS:
                 send("keydown", *held)
                 pressed = send("key", last)
-                subprocess.run(["xdotool", "keyup", *held], check=True)
+                send("keyup", *held)
             elif entry.startswith("KP_") and " " not in entry:
                 pressed = send("keydown", entry)
-                subprocess.run(["xdotool", "keyup", entry], check=True)
+                send("keyup", entry)
             else:
                 pressed = send("key", *entry.split())
     return pressed
@@ -234,36 +256,35 @@ class ScreenReader(ProgramTest):
         self.heard_from = self.reader.position()
         super().setUp()
 
-    def answer(self, phrases, pressed):
-        """What the reader says from the last step on: once it has said every
-        phrase, or has had ANSWER_BOUND seconds since the last key went to, and
-        has then gone quiet (so that a phrase said again is heard too)."""
-        end = pressed + ANSWER_BOUND
-        while time.time() < end and not all(p in self.reader.heard(self.heard_from) for p in phrases):
-            time.sleep(0.05)
-        answered = all(p in self.reader.heard(self.heard_from) for p in phrases)
-        self.reader.wait_until_quiet()
-        # Taken before the read, so that nothing said in between is lost.
-        position = self.reader.position()
-        heard = self.reader.heard(self.heard_from)
-        self.heard_from = position
-        return answered, heard
-
     def test_steps(self):
-        self.reader.wait_until_quiet()
-        for name, keys, phrases, *fields in STEPS:
-            answered, heard = self.answer(phrases, press(keys, self.reader))
-            print(f"{name}: {heard}", flush=True)
-            with self.subTest(step=name):
-                self.assertTrue(answered, f"said within {ANSWER_BOUND} s of the last key")
-                for phrase in dict.fromkeys(phrases):
-                    self.assertEqual(heard.count(phrase), phrases.count(phrase), f"times said: {phrase}")
-                for told in TOLD:
-                    self.assertEqual(len(re.findall(told, heard)), len(re.findall(told, " | ".join(phrases))),
-                                     f"times said: {told}")
-                for field, text in (fields[0] if fields else {}).items():
+        """A step's transcript runs from the reader's handling of its first key
+        to that of the next step's, so that a phrase said again late is still
+        heard: after the last step, a Shift that does nothing."""
+        step = None
+        for name, keys, phrases, *fields in STEPS + [("the end", ["shift"], [])]:
+            start = self.reader.position()
+            pressed = press(keys, self.reader)
+            begun = self.reader.first_press(start) if keys else self.heard_from
+            if step:
+                self.check(*step, self.reader.heard(self.heard_from, begun))
+            self.heard_from = begun
+            end = pressed + ANSWER_BOUND
+            answered = eventually(lambda: all(p in self.reader.heard(begun) for p in phrases), end - time.time())
+            step = (name, phrases, answered)
+            for field, text in (fields[0] if fields else {}).items():
+                with self.subTest(step=name):
                     self.assertEqual(text_of(self.control("text", field)), text, f"the {field} field kept")
         self.assertEqual(self.opened_links(), LINKS_OPENED, "each link activated opens once")
+
+    def check(self, name, phrases, answered, heard):
+        print(f"{name}: {heard}", flush=True)
+        with self.subTest(step=name):
+            self.assertTrue(answered, f"said within {ANSWER_BOUND} s of the last key")
+            for phrase in dict.fromkeys(phrases):
+                self.assertEqual(heard.count(phrase), phrases.count(phrase), f"times said: {phrase}")
+            for told in TOLD:
+                self.assertEqual(len(re.findall(told, heard)), len(re.findall(told, " | ".join(phrases))),
+                                 f"times said: {told}")
 
 
 if __name__ == "__main__":
