@@ -270,6 +270,7 @@ class ScreenReader(ProgramTest):
             self.heard_from = begun
             end = pressed + ANSWER_BOUND
             answered = eventually(lambda: all(p in self.reader.heard(begun) for p in phrases), end - time.time())
+            self.reader.handled = time.time()  # a person hears the answer out before the next key
             step = (name, phrases, answered)
             for field, text in (fields[0] if fields else {}).items():
                 with self.subTest(step=name):
