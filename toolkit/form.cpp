@@ -268,8 +268,29 @@ void Form::showEvent(QShowEvent *event)
         emit Load();
     centreOnScreen();
     connect(windowHandle(), &QWindow::screenChanged, this, &Form::fitToScreen, Qt::UniqueConnection);
+    connect(windowHandle(), &QWindow::windowStateChanged, this, &Form::letMaximise, Qt::UniqueConnection);
     activateWindow();
     focusFirstTabStop();
+}
+
+// Qt's own title bar on Wayland offers to maximise a window of fixed size,
+// whatever the window's flags say, and Weston ends a program whose window
+// keeps its size once maximised. Asked, the window may take the maximised
+// size, and asks back at once for its own, which it keeps again.
+void Form::letMaximise(Qt::WindowState requested)
+{
+    if (requested == Qt::WindowMaximized && layout()->sizeConstraint() == QLayout::SetFixedSize) {
+        layout()->setSizeConstraint(QLayout::SetMinimumSize);
+        setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+    }
+}
+
+void Form::refuseMaximised()
+{
+    if (isMaximized())
+        QMetaObject::invokeMethod(this, &QWidget::showNormal, Qt::QueuedConnection);
+    else
+        layout()->setSizeConstraint(QLayout::SetFixedSize);
 }
 
 void Form::focusFirstTabStop()
@@ -354,6 +375,8 @@ void Form::stayAbove(const Form &owner)
 void Form::changeEvent(QEvent *event)
 {
     QMainWindow::changeEvent(event);
+    if (event->type() == QEvent::WindowStateChange && event->spontaneous())
+        refuseMaximised();
     if (event->type() == QEvent::ActivationChange)
         centreOnceFramed();
     if (event->type() == QEvent::ActivationChange && isActiveWindow() && !isEnabled())

@@ -105,6 +105,8 @@ private:
     void centreOnScreen();
     void centreOnceFramed();
     void focusFirstTabStop();
+    void letMaximise(Qt::WindowState requested);
+    void refuseMaximised();
     void fitToScreen();
     QWidget *windowAbove() const;
     void toggleMenuBar();
