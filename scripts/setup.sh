@@ -25,7 +25,7 @@ test_packages=(
     weston
     dpkg-dev build-essential
     clang libclang-rt-dev
-    xdotool python3-pil
+    xdotool x11-utils python3-pil
     qt6ct fonts-dejavu-core
     orca speech-dispatcher speech-dispatcher-espeak-ng openbox x11-xserver-utils
     lintian devscripts blhc
