@@ -18,8 +18,7 @@ import tempfile
 import time
 
 from atspi import ProgramTest, eventually, main, text_of
-from orca import orca_platform
-from orca import settings as orca_settings
+from orca import orca_platform, settings as orca_settings
 
 ORCA = int(orca_platform.version.split(".")[0])
 # at-spi2-core 2.56, beside Orca 48, names the push-button role "button".
@@ -138,9 +137,6 @@ class Reader:
     def position(self):
         return os.path.getsize(self.log) if os.path.exists(self.log) else 0
 
-    def log_since(self, position, until=None):
-        return self.bytes_since(position, until).decode(errors="replace")
-
     def bytes_since(self, position, until=None):
         if not os.path.exists(self.log):
             return b""
@@ -153,13 +149,13 @@ class Reader:
         return " | ".join(said.strip() for said in self.said_since(position, until) if said.strip())
 
     def said_since(self, position, until=None):
-        return re.findall(r"SPEECH OUTPUT: '(.*?)'", self.log_since(position, until))
+        return re.findall(r"SPEECH OUTPUT: '(.*?)'", self.bytes_since(position, until).decode(errors="replace"))
 
     def done_with_presses(self, position, presses):
         """Whether the reader has handled that many key presses since `position`,
         and any command they started (Orca 48 runs a key's command after the key)."""
-        log = self.log_since(position)
-        return log.count(PRESS_DONE) >= presses and log.count("vvvvv CONSUME") == log.count("^^^^^ CONSUME")
+        log = self.bytes_since(position)
+        return log.count(PRESS_DONE) >= presses and log.count(b"vvvvv CONSUME") == log.count(b"^^^^^ CONSUME")
 
     def first_press(self, position):
         """Where the reader began on the first key pressed since `position`."""
@@ -184,11 +180,9 @@ ECHOES = {"tab", "left shift"}
 # How Orca logs a key press it has begun and done with. Orca 48 looks for the
 # active window before it logs the key, and may speak of it.
 PRESS_BEGUN = rb"vvvvv PROCESS ATSPI_KEY_PRESSED_EVENT|input_event_manager\.process_keyboard_event"
-PRESS_DONE = "^^^^^ PROCESS ATSPI_KEY_PRESSED_EVENT"
-# A key pressed within this long of the reader's handling of the one before
-# is to the reader a double press (of the same key), or a key hurried past
-# the reader's answer to the one before, which a person waits to hear. A step
-# means a double press only by a double entry.
+PRESS_DONE = b"^^^^^ PROCESS ATSPI_KEY_PRESSED_EVENT"
+# Sooner after the reader's last key or answer, a key would be a double press,
+# or hurry past an answer a person waits to hear.
 PACE = orca_settings.doubleClickTimeout
 
 
@@ -268,8 +262,8 @@ class ScreenReader(ProgramTest):
             if step:
                 self.check(*step, self.reader.heard(self.heard_from, begun))
             self.heard_from = begun
-            end = pressed + ANSWER_BOUND
-            answered = eventually(lambda: all(p in self.reader.heard(begun) for p in phrases), end - time.time())
+            answered = eventually(lambda: all(p in self.reader.heard(begun) for p in phrases),
+                                  pressed + ANSWER_BOUND - time.time())
             self.reader.handled = time.time()  # a person hears the answer out before the next key
             step = (name, phrases, answered)
             for field, text in (fields[0] if fields else {}).items():
