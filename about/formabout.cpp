@@ -1,5 +1,6 @@
 #include "formabout.h"
 
+#include "links.h"
 #include "maker.h"
 
 #include <QCloseEvent>
@@ -66,6 +67,17 @@ void FormAbout::cmdOk_Click()
     if (m_mainWindow)
         m_mainWindow->setWindowEnabled(true);
     Unload();
+}
+
+void FormAbout::lblUrl_Click()
+{
+    openWebPage(lblUrl, QStringLiteral("/software"));
+}
+
+void FormAbout::lblEmail_Click()
+{
+    openLink(lblEmail, QStringLiteral("mailto:%1?subject=Verided DAR Uzed").arg(QLatin1StringView(Maker::EmailAddress)),
+             QStringLiteral("No Default Email Program Enabled or Installed - Unable To Send Email "));
 }
 
 // However else the window is closed, the main window takes input again first.

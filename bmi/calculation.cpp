@@ -20,9 +20,8 @@ double bmiByRule(double h, double w, HeightUnit heightUnit, WeightUnit weightUni
         return (w / p) * InchPoundFactor;
     }
     if (heightUnit == HeightUnit::Inches) {
-        const volatile double a = h * CentimetresPerInch;
-        const volatile double b = h * CentimetresPerInch;
-        const volatile double p = a * b;
+        const volatile double c = h * CentimetresPerInch;
+        const volatile double p = c * c;
         return (w / p) * SquareCentimetresPerSquareMetre;
     }
     if (weightUnit == WeightUnit::Pounds) {

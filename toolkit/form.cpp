@@ -38,7 +38,7 @@ QWidget *newControl(Kind kind, QWidget *container)
     return Makers[std::size_t(kind)](container);
 }
 
-void setText(QWidget *widget, const QString &text)
+void applyText(QWidget *widget, const QString &text)
 {
     if (auto *label = qobject_cast<Label *>(widget))
         label->setCaption(text);
@@ -58,7 +58,7 @@ void keepWindowBackground(QWidget *widget)
     (new ColourBinding(widget, QPalette::Window))->setBack(SystemColour::ButtonFace);
 }
 
-void setColours(QWidget *widget, std::optional<Colour> back, std::optional<Colour> fore)
+void applyColours(QWidget *widget, std::optional<Colour> back, std::optional<Colour> fore)
 {
     if (auto *label = qobject_cast<Label *>(widget)) {
         if (back || fore)
@@ -219,8 +219,8 @@ QWidget *Form::createControl(const ControlDef &def, QWidget *container, const QF
     // A control inherits its container's font; it is given its own only where the row names another.
     if (const QFont font = def.font.isSet() ? def.font.toQFont() : windowFont; font != container->font())
         widget->setFont(font);
-    setText(widget, QString::fromUtf8(def.text));
-    setColours(widget, def.back, def.fore);
+    applyText(widget, QString::fromUtf8(def.text));
+    applyColours(widget, def.back, def.fore);
     if (def.tooltip)
         widget->setToolTip(QString::fromLatin1(def.tooltip));
     return widget;
