@@ -494,15 +494,15 @@ void tellReaders(QAccessibleEvent *event)
 // the item act. Told as they come, a reader hears that control in the window
 // behind the one the item opens; and Orca 48, which reads a window's
 // activation ahead of the focus changes sent before it, reads About, then the
-// item, then About again. So a focus change into a menu, or back from one, is
-// held to the end of the event loop's turn and told only if still true.
+// item, then About again. So a focus change into a menu, and any other in the
+// same turn of the event loop, as one back from a closing menu, is held to the
+// end of that turn and told only if still true.
 struct HeldFocus
 {
     QPointer<QWidget> widget;
     int item = -1;  // of a menu
 };
 HeldFocus heldFocus;
-bool menuClosing = false;
 bool holding = false;
 
 bool stillHasFocus(const HeldFocus &focus)
@@ -514,7 +514,7 @@ bool stillHasFocus(const HeldFocus &focus)
 
 void tellHeldFocus()
 {
-    holding = menuClosing = false;
+    holding = false;
     const HeldFocus focus = std::exchange(heldFocus, {});
     if (stillHasFocus(focus)) {
         QAccessibleEvent event(focus.widget, QAccessible::Focus);
@@ -531,10 +531,8 @@ void holdToEndOfTurn()
 
 void screened(QAccessibleEvent *event)
 {
-    if (event->type() == QAccessible::PopupMenuEnd) {
-        menuClosing = true;
+    if (event->type() == QAccessible::PopupMenuEnd)
         holdToEndOfTurn();
-    }
     auto *const widget = qobject_cast<QWidget *>(event->object());
     if (event->type() == QAccessible::Focus && widget && !qobject_cast<QMenuBar *>(widget)) {
         // Qt 6.4 and 6.8 disable the control with the focus by clearing its
@@ -543,7 +541,7 @@ void screened(QAccessibleEvent *event)
         // control, greyed out.
         if (!widget->isEnabled())
             return;
-        if (menuClosing || qobject_cast<QMenu *>(widget)) {
+        if (holding || qobject_cast<QMenu *>(widget)) {
             heldFocus = {widget, event->child()};
             return holdToEndOfTurn();
         }
