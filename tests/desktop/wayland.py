@@ -58,12 +58,11 @@ def size(box):
     return box and (box[2] - box[0], box[3] - box[1])
 
 
-def drag(output, x, y, to_x, to_y):
+def drag(output, before, x, y, to_x, to_y):
     """Drags a window on the output by a point of its title bar rightwards to
     a point of the screen. Weston moves a window from where the pointer is
     when the program asks it to, so the pointer edges on until the window's
-    right edge follows."""
-    before = drawn(output)
+    right edge follows. `before` is where the window is drawn on the output."""
     xdotool("mousemove", "--sync", str(x + 5), str(y), "mousemove", "--sync", str(x), str(y), "mousedown", "1")
     edging = iter(range(x + 1, x + 200))
     wait_for(lambda: xdotool("mousemove", "--sync", str(next(edging)), str(y)) or (drawn(output) or before)[2] > before[2] or None)
@@ -176,9 +175,9 @@ class OnScaleTwo(OnScaleOne):
             if first is None:
                 break
             if second is None:
-                drag("X1", first[0] + 30, first[1] + 10, 790, first[1] + 10)
+                drag("X1", first, first[0] + 30, first[1] + 10, 790, first[1] + 10)
             else:
-                drag("X2", x2 + second[0] + 60, second[1] + 20, x2 + 300, 40)
+                drag("X2", second, x2 + second[0] + 60, second[1] + 20, x2 + 300, 40)
         self.assertEventually(lambda: drawn("X1") is None, "nothing of the window is left on the first output")
         self.assertEventually(lambda: size(drawn("X2")) == (2 * (right - left), 2 * (bottom - top)),
                               "the window is drawn whole on the second, at twice the size")
