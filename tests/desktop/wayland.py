@@ -109,7 +109,8 @@ class OnScaleOne(ProgramTest):
     def setUp(self):
         key("X1")
         super().setUp()
-        self.assertIsNotNone(wait_for(lambda: drawn("X1")), "the window is drawn on the first output")
+        self.opened_at = wait_for(lambda: drawn("X1"))
+        self.assertIsNotNone(self.opened_at, "the window is drawn on the first output")
 
     def type(self, *keys):
         """Keys typed once a window of the program has the keyboard: Weston
@@ -167,7 +168,7 @@ class OnScaleTwo(OnScaleOne):
         drawn there whole, twice its size. Weston keeps a drag on the output
         it began on, so it goes in two: to the edge, then on from there."""
         super().setUp()
-        left, top, right, bottom = drawn("X1")
+        left, top, right, bottom = self.opened_at
         # Now and then Weston drops a drag on a loaded machine; a person drags again.
         x2 = OUTPUTS["X2"][2][0]
         for _ in range(4):
