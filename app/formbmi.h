@@ -9,6 +9,8 @@
 
 #include <QPointer>
 
+#include <functional>
+
 class FormAbout;
 
 // The main window, where all the work is done. Its controls are the program's
@@ -52,7 +54,7 @@ private:
     void lblUrl_Click();
 
     ResultPanel m_resultPanel{*this};
-    MeasurementEntry m_entry{*this, m_resultPanel};
+    MeasurementEntry m_entry{*this, std::bind_front(&ResultPanel::ClearResult, &m_resultPanel)};
     Calculate m_calculate{m_entry, m_resultPanel};
     Reset m_reset{m_entry, m_resultPanel};
 

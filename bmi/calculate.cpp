@@ -1,6 +1,6 @@
 #include "calculate.h"
 
-#include "calculation.h"
+#include "core/calculation.h"
 #include "messages.h"
 #include "resultpanel.h"
 

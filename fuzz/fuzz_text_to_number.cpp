@@ -1,6 +1,6 @@
 // Any text, in a full-stop and in a decimal-comma region: reading it never
 // crashes, and every text read is the double nearest its value.
-#include "bmi/numbertext.h"
+#include "core/numbertext.h"
 #include "reference.h"
 
 #include <QList>

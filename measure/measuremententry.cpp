@@ -2,7 +2,7 @@
 
 #include "toolkit/form.h"
 
-MeasurementEntry::MeasurementEntry(const Form &window, ResultPanel &resultPanel)
+MeasurementEntry::MeasurementEntry(const Form &window, ResultClearer clearResult)
     : cboFeet(window.control<DropDownList>("cboFeet")),
       rdoCentimetres(window.control<OptionButton>("rdoCentimetres")),
       rdoInches(window.control<OptionButton>("rdoInches")),
@@ -15,6 +15,6 @@ MeasurementEntry::MeasurementEntry(const Form &window, ResultPanel &resultPanel)
       txtWeight(window.control<TextBox>("txtWeight")),
       lblKilograms(window.control<Label>("lblKilograms")),
       lblPounds(window.control<Label>("lblPounds")),
-      m_resultPanel(resultPanel)
+      m_clearResult(std::move(clearResult))
 {
 }

@@ -1,18 +1,24 @@
 #pragma once
 
-#include "bmi/calculation.h"
+#include "core/calculation.h"
 #include "toolkit/controls.h"
 
+#include <functional>
+
 class Form;
-class ResultPanel;
 
 // The height and the weight group of the main window: the typed fields, the
 // unit options with their labels, and the pick lists. Its handlers keep them
-// consistent with one another and clear the result that no longer matches.
+// consistent with one another and clear the result that no longer matches;
+// what clearing is, and where the result lives, is the window's to say.
 class MeasurementEntry
 {
 public:
-    MeasurementEntry(const Form &window, ResultPanel &resultPanel);
+    // Clears the result shown, running `between` amid its steps, where a
+    // handler's own writes belong.
+    using ResultClearer = std::function<void(const std::function<void()> &between)>;
+
+    MeasurementEntry(const Form &window, ResultClearer clearResult);
     MeasurementEntry(const MeasurementEntry &) = delete;
     MeasurementEntry &operator=(const MeasurementEntry &) = delete;
 
@@ -53,5 +59,7 @@ public:
     Label *const lblPounds;
 
 private:
-    ResultPanel &m_resultPanel;
+    void ClearResult(const std::function<void()> &between = nullptr) const { m_clearResult(between); }
+
+    const ResultClearer m_clearResult;
 };

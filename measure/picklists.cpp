@@ -2,8 +2,6 @@
 
 #include "measuremententry.h"
 
-#include "bmi/resultpanel.h"
-
 namespace {
 
 constexpr int FirstHeight = HeightBase + 1, LastHeight = 96;
@@ -65,7 +63,7 @@ void MeasurementEntry::fillWeightList()
 // beside an empty figure would tell of a BMI no longer shown.
 void MeasurementEntry::cboFeet_Click()
 {
-    m_resultPanel.ClearResult([this] {
+    ClearResult([this] {
         rdoInches->setValue(true);
         rdoCentimetres->setValue(false);
         showUnitChosen(lblInches, lblCentimetres);
@@ -76,12 +74,12 @@ void MeasurementEntry::cboFeet_Click()
 
 void MeasurementEntry::cboFeet_GotFocus()
 {
-    m_resultPanel.ClearResult();
+    ClearResult();
 }
 
 void MeasurementEntry::cboStone_Click()
 {
-    m_resultPanel.ClearResult([this] {
+    ClearResult([this] {
         if (const int i = cboStone->listIndex(); i >= 1)
             txtWeight->setText(QString::number(WeightBase + i));
         rdoPounds->setValue(true);
@@ -90,5 +88,5 @@ void MeasurementEntry::cboStone_Click()
 
 void MeasurementEntry::cboStone_GotFocus()
 {
-    m_resultPanel.ClearResult();
+    ClearResult();
 }

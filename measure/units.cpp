@@ -1,13 +1,11 @@
 #include "measuremententry.h"
 
-#include "bmi/resultpanel.h"
-
 // Choosing a unit never touches the typed number: it only says how the
 // calculation reads it.
 
 void MeasurementEntry::rdoCentimetres_Click()
 {
-    m_resultPanel.ClearResult([this] {
+    ClearResult([this] {
         showUnitChosen(lblCentimetres, lblInches);
         // Runs cboFeet_Click, which selects inches; selecting centimetres again
         // re-enters this handler, where nothing changes any more (app/formbmi.h).
@@ -18,12 +16,12 @@ void MeasurementEntry::rdoCentimetres_Click()
 
 void MeasurementEntry::rdoInches_Click()
 {
-    m_resultPanel.ClearResult([this] { showUnitChosen(lblInches, lblCentimetres); });
+    ClearResult([this] { showUnitChosen(lblInches, lblCentimetres); });
 }
 
 void MeasurementEntry::rdoKilograms_Click()
 {
-    m_resultPanel.ClearResult([this] {
+    ClearResult([this] {
         // Runs cboStone_Click, which selects pounds; selecting kilograms again
         // re-enters this handler.
         cboStone->setListIndex(0);
@@ -34,7 +32,7 @@ void MeasurementEntry::rdoKilograms_Click()
 
 void MeasurementEntry::rdoPounds_Click()
 {
-    m_resultPanel.ClearResult([this] { showUnitChosen(lblPounds, lblKilograms); });
+    ClearResult([this] { showUnitChosen(lblPounds, lblKilograms); });
 }
 
 // The unit label of the chosen option is bold, its partner's not. The two
@@ -47,24 +45,24 @@ void MeasurementEntry::showUnitChosen(Label *chosen, Label *other)
 
 void MeasurementEntry::txtHght_GotFocus()
 {
-    m_resultPanel.ClearResult();
+    ClearResult();
 }
 
 void MeasurementEntry::txtWeight_GotFocus()
 {
-    m_resultPanel.ClearResult();
+    ClearResult();
 }
 
 // A figure worked out from what the field held before would stand beside a
 // number it was not computed from.
 void MeasurementEntry::txtHght_Change()
 {
-    m_resultPanel.ClearResult();
+    ClearResult();
 }
 
 void MeasurementEntry::txtWeight_Change()
 {
-    m_resultPanel.ClearResult();
+    ClearResult();
 }
 
 HeightUnit MeasurementEntry::heightUnit() const

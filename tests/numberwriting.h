@@ -4,7 +4,7 @@
 // the fuzz targets check the program's reading and its one-decimal rounding;
 // the program itself writes only its result (roundToOneDecimal).
 
-#include "bmi/numbertext.h"
+#include "core/numbertext.h"
 
 // At most 15 significant digits, with exponent form for very large or small magnitudes.
 QString NumberToText(double value, const NumberFormat &format);

@@ -1,7 +1,7 @@
 #include "support.h"
 
-#include "bmi/calculation.h"
-#include "bmi/numbertext.h"
+#include "core/calculation.h"
+#include "core/numbertext.h"
 #include "bmi/messages.h"
 
 #include <QLocale>

@@ -1,6 +1,6 @@
 // A million generated plain decimal texts read exactly as the C library reads
 // them in the C locale, bit for bit; a value beyond the doubles is no number.
-#include "bmi/numbertext.h"
+#include "core/numbertext.h"
 
 #include <QTest>
 
