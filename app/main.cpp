@@ -1,8 +1,9 @@
 #include "commandline.h"
-#include "display.h"
 #include "formbmi.h"
-#include "sessionbus.h"
 #include "startup.h"
+
+#include "platform/display.h"
+#include "platform/sessionbus.h"
 
 #include <QApplication>
 

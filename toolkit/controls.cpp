@@ -3,7 +3,7 @@
 
 #include "controls.h"
 
-#include "toolkit/access/accessibility.h"
+#include "platform/announce.h"
 #include "toolkit/look/pointer.h"
 
 #include <QAbstractItemView>

@@ -4,6 +4,7 @@
 #include "form.h"
 
 #include "controls.h"
+#include "platform/fixedsize.h"
 #include "toolkit/look/pointer.h"
 
 #include <QAction>
@@ -267,30 +268,9 @@ void Form::showEvent(QShowEvent *event)
     if (!std::exchange(m_loaded, true))
         emit Load();
     centreOnScreen();
-    connect(windowHandle(), &QWindow::screenChanged, this, &Form::fitToScreen, Qt::UniqueConnection);
-    connect(windowHandle(), &QWindow::windowStateChanged, this, &Form::letMaximise, Qt::UniqueConnection);
+    keepFixedSize(this);
     activateWindow();
     focusFirstTabStop();
-}
-
-// Qt's own title bar on Wayland offers to maximise a window of fixed size,
-// whatever the window's flags say, and Weston ends a program whose window
-// keeps its size once maximised. Asked, the window may take the maximised
-// size, and asks back at once for its own, which it keeps again.
-void Form::letMaximise(Qt::WindowState requested)
-{
-    if (requested == Qt::WindowMaximized && layout()->sizeConstraint() == QLayout::SetFixedSize) {
-        layout()->setSizeConstraint(QLayout::SetMinimumSize);
-        setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
-    }
-}
-
-void Form::refuseMaximised()
-{
-    if (isMaximized())
-        QMetaObject::invokeMethod(this, &QWidget::showNormal, Qt::QueuedConnection);
-    else
-        layout()->setSizeConstraint(QLayout::SetFixedSize);
 }
 
 void Form::focusFirstTabStop()
@@ -324,18 +304,6 @@ void Form::centreOnScreen()
     const QPoint centred = QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, m_centredFrame, available).topLeft();
     move(QPoint(std::max(centred.x(), available.left()), std::max(centred.y(), available.top()))
          + QPoint(frame.left(), frame.top()));
-}
-
-// Qt, 6.4 and 6.8 alike, tells the window manager a fixed size in the pixels
-// of the screen the window is on when the size is fixed; moved to a screen of
-// another scale, the window would keep that many pixels and show its layout
-// cut or in a corner. The size is fixed again, in the new screen's pixels.
-void Form::fitToScreen()
-{
-    setMinimumSize(0, 0);
-    setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
-    layout()->invalidate();
-    layout()->activate();
 }
 
 // A window manager frames a window only once it is shown, so the size of the
@@ -375,8 +343,6 @@ void Form::stayAbove(const Form &owner)
 void Form::changeEvent(QEvent *event)
 {
     QMainWindow::changeEvent(event);
-    if (event->type() == QEvent::WindowStateChange && event->spontaneous())
-        refuseMaximised();
     if (event->type() == QEvent::ActivationChange)
         centreOnceFramed();
     if (event->type() == QEvent::ActivationChange && isActiveWindow() && !isEnabled())

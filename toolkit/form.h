@@ -105,9 +105,6 @@ private:
     void centreOnScreen();
     void centreOnceFramed();
     void focusFirstTabStop();
-    void letMaximise(Qt::WindowState requested);
-    void refuseMaximised();
-    void fitToScreen();
     QWidget *windowAbove() const;
     void toggleMenuBar();
 

@@ -1,126 +1,23 @@
-// What screen readers are told of the controls, and how the program speaks to
-// them; not the controls' behaviour.
+// What screen readers are told of the controls; not the controls' behaviour.
 
 #include "accessibility.h"
 
 #include "statusline.h"
 
+#include "platform/announce.h"
+#include "platform/focusevents.h"
+#include "platform/scaledinterface.h"
 #include "toolkit/controls.h"
 #include "toolkit/form.h"
 
 #include <QAccessibleWidget>
-#include <QGuiApplication>
 #include <QMenu>
 #include <QMenuBar>
-#include <QPointer>
-#include <QScreen>
-#include <QTimer>
-#include <QWindow>
 
 #include <algorithm>
 #include <utility>
 
 namespace {
-
-// Qt 6.4 and 6.8 report positions over the accessibility bus in their own
-// unscaled pixels, so at a scale factor other than 1 a magnifier or a screen
-// reader's mouse review points beside what it names. These convert between those and
-// the pixels of the screen, whose top-left both share.
-const QScreen *screenOf(const QWindow *window)
-{
-    return window ? window->screen() : QGuiApplication::primaryScreen();
-}
-
-QPoint toScreen(const QPoint &point, const QScreen *screen)
-{
-    const QPointF origin = screen->geometry().topLeft();
-    return (origin + (QPointF(point) - origin) * screen->devicePixelRatio()).toPoint();
-}
-
-QPoint fromScreen(const QPoint &point, const QScreen *screen)
-{
-    const QPointF origin = screen->geometry().topLeft();
-    return (origin + (QPointF(point) - origin) / screen->devicePixelRatio()).toPoint();
-}
-
-// QRect() stands for nowhere; a control of no size (the status line) still has a place.
-QRect toScreen(const QRect &rect, const QScreen *screen)
-{
-    if (rect == QRect())
-        return rect;
-    return QRect(toScreen(rect.topLeft(), screen), (QSizeF(rect.size()) * screen->devicePixelRatio()).toSize());
-}
-
-// Every control's interface, Qt's or this file's, seen through one that
-// reports its place on the screen as the screen shows it. Qt keeps both for
-// the control, and may delete the inner one first as the application ends:
-// the control is therefore its own, not asked of the inner interface.
-class ScaledInterface : public QAccessibleInterface
-{
-public:
-    explicit ScaledInterface(QAccessibleInterface *inner)
-        : m_inner(inner), m_innerId(QAccessible::uniqueId(inner)), m_object(inner->object())
-    {
-    }
-    ~ScaledInterface() override { QAccessible::deleteAccessibleInterface(m_innerId); }
-
-    QRect rect() const override { return toScreen(m_inner->rect(), screenOf(window())); }
-    // A control is found by its place as reported; what Qt draws inside one
-    // (the entries of a list) by Qt, from its own pixels.
-    QAccessibleInterface *childAt(int x, int y) const override
-    {
-        for (int i = childCount() - 1; i >= 0; --i)
-            if (QAccessibleInterface *found = child(i); found && found->object() && found->rect().contains(x, y))
-                return found;
-        const QPoint point = fromScreen({x, y}, screenOf(window()));
-        QAccessibleInterface *drawn = m_inner->childAt(point.x(), point.y());
-        return drawn && !drawn->object() ? drawn : nullptr;
-    }
-
-    bool isValid() const override { return m_inner->isValid(); }
-    QObject *object() const override { return m_object; }
-    QWindow *window() const override { return m_inner->window(); }
-    QList<QPair<QAccessibleInterface *, QAccessible::Relation>> relations(QAccessible::Relation match) const override
-    {
-        return m_inner->relations(match);
-    }
-    QAccessibleInterface *focusChild() const override { return m_inner->focusChild(); }
-    QAccessibleInterface *parent() const override { return m_inner->parent(); }
-    QAccessibleInterface *child(int index) const override { return m_inner->child(index); }
-    int childCount() const override { return m_inner->childCount(); }
-    int indexOfChild(const QAccessibleInterface *child) const override { return m_inner->indexOfChild(child); }
-    // Qt gives a list's Down key as its shortcut, and a screen reader says it
-    // so; Down steps through the entries, and opens nothing.
-    QString text(QAccessible::Text kind) const override
-    {
-        return kind == QAccessible::Accelerator && role() == QAccessible::ComboBox ? QString() : m_inner->text(kind);
-    }
-    void setText(QAccessible::Text kind, const QString &text) override { m_inner->setText(kind, text); }
-    QAccessible::Role role() const override { return m_inner->role(); }
-    // A window is active, to a reader, while it takes the keyboard: Qt 6.4
-    // and 6.8 tell readers that a window lost the keyboard before their own
-    // record of the active window has moved, and a reader would hear the
-    // window left for another as activated again; nor is a window that About
-    // or a message box holds disabled ever active, though the window system
-    // may hand it the keyboard for a moment as they open.
-    QAccessible::State state() const override
-    {
-        QAccessible::State state = m_inner->state();
-        if (const auto *widget = qobject_cast<const QWidget *>(m_object); widget && widget->isWindow())
-            state.active = widget->isEnabled() && widget->windowHandle()
-                && widget->windowHandle() == QGuiApplication::focusWindow();
-        return state;
-    }
-    QColor foregroundColor() const override { return m_inner->foregroundColor(); }
-    QColor backgroundColor() const override { return m_inner->backgroundColor(); }
-    void *interface_cast(QAccessible::InterfaceType type) override { return m_inner->interface_cast(type); }
-    void virtual_hook(int id, void *data) override { m_inner->virtual_hook(id, data); }
-
-private:
-    QAccessibleInterface *const m_inner;
-    const QAccessible::Id m_innerId;
-    QObject *const m_object;
-};
 
 class AccessibleLabel : public QAccessibleWidget
 {
@@ -386,30 +283,6 @@ public:
 };
 #endif
 
-#if QT_VERSION < QT_VERSION_CHECK(6, 8, 0)
-// Qt before 6.8 has no announcement event. Screen readers speak a
-// notification that appears, whatever has the focus: a sentence is the name
-// of an invisible one, shown again for each sentence.
-class Notice : public QWidget
-{
-    Q_OBJECT
-
-public:
-    explicit Notice(QWidget *speaker)
-        : QWidget(speaker)
-    {
-        setFixedSize(0, 0);
-    }
-
-    void say(const QString &sentence)
-    {
-        hide();
-        setAccessibleName(sentence);
-        show();
-    }
-};
-#endif
-
 template <class Control>
 Control *as(const QString &className, QObject *object)
 {
@@ -428,10 +301,6 @@ QAccessibleInterface *accessibleControl(const QString &className, QObject *objec
         return new AccessibleFrame(frame);
     if (auto *form = as<Form>(className, object); form && form->windowType() == Qt::Dialog)
         return new AccessibleDialog(form);
-#if QT_VERSION < QT_VERSION_CHECK(6, 8, 0)
-    if (auto *notice = as<Notice>(className, object))
-        return new QAccessibleWidget(notice, QAccessible::Notification);
-#endif
     if (auto *status = as<StatusLine>(className, object))
         return new AccessibleStatusLine(status);
     return nullptr;
@@ -460,103 +329,14 @@ QAccessibleInterface *scaledControl(const QString &className, QObject *object)
     const QObject *outer = std::exchange(beingScaled, object);
     QAccessibleInterface *inner = item ? menuItemInterface(item) : QAccessible::queryAccessibleInterface(object);
     beingScaled = outer;
-    return inner ? new ScaledInterface(inner) : nullptr;
-}
-
-}
-
-void announce(QWidget *speaker, const QString &sentence)
-{
-#if QT_VERSION < QT_VERSION_CHECK(6, 8, 0)
-    auto *notice = speaker->findChild<Notice *>(QString(), Qt::FindDirectChildrenOnly);
-    (notice ? notice : new Notice(speaker))->say(sentence);
-#else
-    QAccessibleAnnouncementEvent announcement(speaker, sentence);
-    QAccessible::updateAccessibility(&announcement);
-#endif
-}
-
-namespace {
-
-void screened(QAccessibleEvent *event);
-
-// Qt hands an event to the readers only while no handler of its updates is
-// installed.
-void tellReaders(QAccessibleEvent *event)
-{
-    QAccessible::installUpdateHandler(nullptr);
-    QAccessible::updateAccessibility(event);
-    QAccessible::installUpdateHandler(screened);
-}
-
-// Choosing a menu item by its key moves the focus to the item, closes the
-// menu, gives the focus back to the control it came from, and only then lets
-// the item act. Told as they come, a reader hears that control in the window
-// behind the one the item opens; and Orca 48, which reads a window's
-// activation ahead of the focus changes sent before it, reads About, then the
-// item, then About again. So a focus change into a menu, and any other in the
-// same turn of the event loop, as one back from a closing menu, is held to the
-// end of that turn and told only if still true.
-struct HeldFocus
-{
-    QPointer<QWidget> widget;
-    int item = -1;  // of a menu
-};
-HeldFocus heldFocus;
-bool holding = false;
-
-bool stillHasFocus(const HeldFocus &focus)
-{
-    if (auto *menu = qobject_cast<QMenu *>(focus.widget.data()))
-        return menu->isVisible() && menu->actions().indexOf(menu->activeAction()) == focus.item;
-    return focus.widget && focus.widget->hasFocus() && focus.widget->isEnabled() && focus.widget->isActiveWindow();
-}
-
-void tellHeldFocus()
-{
-    holding = false;
-    const HeldFocus focus = std::exchange(heldFocus, {});
-    if (stillHasFocus(focus)) {
-        QAccessibleEvent event(focus.widget, QAccessible::Focus);
-        event.setChild(focus.item);
-        tellReaders(&event);
-    }
-}
-
-void holdToEndOfTurn()
-{
-    if (!std::exchange(holding, true))
-        QTimer::singleShot(0, tellHeldFocus);
-}
-
-void screened(QAccessibleEvent *event)
-{
-    if (event->type() == QAccessible::PopupMenuEnd)
-        holdToEndOfTurn();
-    auto *const widget = qobject_cast<QWidget *>(event->object());
-    if (event->type() == QAccessible::Focus && widget && !qobject_cast<QMenuBar *>(widget)) {
-        // Qt 6.4 and 6.8 disable the control with the focus by clearing its
-        // focus, and tell readers, wrongly, that it has just taken the focus:
-        // opening About or a message box was heard as the main window's
-        // control, greyed out.
-        if (!widget->isEnabled())
-            return;
-        if (holding || qobject_cast<QMenu *>(widget)) {
-            heldFocus = {widget, event->child()};
-            return holdToEndOfTurn();
-        }
-    }
-    tellReaders(event);
+    return inner ? scaledInterface(inner) : nullptr;
 }
 
 }
 
 void installAccessibility()
 {
+    installAnnouncements();
     QAccessible::installFactory(scaledControl);
-    QAccessible::installUpdateHandler(screened);
+    screenFocusEvents();
 }
-
-#if QT_VERSION < QT_VERSION_CHECK(6, 8, 0)
-#include "accessibility.moc"
-#endif

@@ -1,7 +1,6 @@
 #pragma once
 
-// What screen readers are told of the controls, and how the program speaks to
-// them; not the controls' behaviour.
+// What screen readers are told of the controls; not the controls' behaviour.
 
 // Tells screen readers what the controls are where Qt's own description
 // falls short: a label reads as exactly its caption (even an empty one) and
@@ -10,10 +9,3 @@
 // by its own caption only; a dialog window as a dialog described by its
 // lines; a status line as a status bar.
 void installAccessibility();
-
-class QString;
-class QWidget;
-
-// Says a sentence to a screen reader at once, whatever has the focus, on
-// behalf of `speaker`.
-void announce(QWidget *speaker, const QString &sentence);

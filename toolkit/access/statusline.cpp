@@ -1,6 +1,6 @@
 #include "statusline.h"
 
-#include "accessibility.h"
+#include "platform/announce.h"
 
 #include <QAccessible>
 

@@ -9,8 +9,9 @@ class QKeyEvent;
 // An application whose windows get no key that a screen reader keeps for
 // itself.
 //
-// Qt hands each key to the screen reader first, but acts on it anyway when
-// the reader has not answered within a tenth of a second. A reader busy with
+// Qt 6.4 and 6.8, with Orca 43 and 48: Qt hands each key to the screen
+// reader first, but acts on it anyway when the reader has not answered
+// within a tenth of a second. A reader busy with
 // the first press of a double-press command (Orca's keypad Enter twice, for
 // "where am I" or "read the status line") answers the second one late, and
 // the program would press the focused button with it, or type the keypad's
