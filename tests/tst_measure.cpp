@@ -26,8 +26,6 @@ private slots:
     void chooseUnit();
     void enteringClearsResult_data();
     void enteringClearsResult();
-    void reset_data();
-    void reset();
     void typicalUseByKeyboard();
 
 private:
@@ -308,51 +306,6 @@ void TestMeasure::enteringClearsResult()
     QCOMPARE(QApplication::focusWidget(), target);
     QVERIFY(get<Label>("lblResult")->caption().isEmpty());
     QCOMPARE(highlightedLine(window), 0);
-}
-
-void TestMeasure::reset_data()
-{
-    QTest::addColumn<QString>("state");
-    QTest::addColumn<bool>("byEnter");  // on the focused Reset, which takes Enter from CALCULATE
-    QTest::newRow("at start") << "start" << false;
-    QTest::newRow("after a calculation") << "calculated" << false;
-    QTest::newRow("after a calculation, by Enter") << "calculated" << true;
-    QTest::newRow("metric units chosen") << "metric" << false;
-    QTest::newRow("after picks") << "picked" << false;
-}
-
-void TestMeasure::reset()
-{
-    QFETCH(QString, state);
-    if (state == u"calculated") {
-        showResult();
-    } else if (state == u"metric") {
-        get<TextBox>("txtHght")->setText("170");
-        clickOn(get<OptionButton>("rdoCentimetres"));
-        clickOn(get<OptionButton>("rdoKilograms"));
-    } else if (state == u"picked") {
-        get<DropDownList>("cboFeet")->setListIndex(20);
-        get<DropDownList>("cboStone")->setListIndex(99);
-    }
-    QFETCH(bool, byEnter);
-    auto *reset = get<CommandButton>("btnReset");
-    if (byEnter)
-        reset->setFocus(Qt::TabFocusReason);
-    QWidget *focus = QApplication::focusWidget();
-    for (int press = 0; press < 2; ++press) {
-        if (byEnter)
-            QTest::keyClick(reset, Qt::Key_Return);
-        else
-            reset->click();
-        verifyStartState(window);
-        if (QTest::currentTestFailed())
-            return;
-        QCOMPARE(QApplication::focusWidget(), focus);
-    }
-    MessageRecorder messages;
-    get<CommandButton>("btnCalculate")->click();
-    QCOMPARE(messages.shown.size(), 1u);
-    QCOMPARE(messages.shown[0].prompt, QString("Please Enter Or Select A Value For Both Height And Weight"));
 }
 
 // Pick 5 ft 7 in, tab on, pick 11 stone, calculate: all by keyboard.

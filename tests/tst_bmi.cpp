@@ -7,9 +7,7 @@
 #include <QLocale>
 #include <QMenu>
 
-#include <limits>
-
-class TestCalculate : public QObject
+class TestBmi : public QObject
 {
     Q_OBJECT
 
@@ -21,10 +19,8 @@ private slots:
     void calculate_data();
     void calculate();
     void typedAndPressedByKeyboard();
-    void rulesAtTheirLimits_data();
-    void rulesAtTheirLimits();
-    void weightStatusOfShownValue_data();
-    void weightStatusOfShownValue();
+    void reset_data();
+    void reset();
 
 private:
     void enter(const char *field, const QString &text, const char *unit);
@@ -45,7 +41,7 @@ QString both(const char *stop, const char *comma)
 
 }
 
-void TestCalculate::calculate_data()
+void TestBmi::calculate_data()
 {
     QTest::addColumn<QString>("height");
     QTest::addColumn<QString>("heightUnit");
@@ -119,7 +115,7 @@ void TestCalculate::calculate_data()
     }
 }
 
-void TestCalculate::enter(const char *field, const QString &text, const char *unit)
+void TestBmi::enter(const char *field, const QString &text, const char *unit)
 {
     clickOn(child<TextBox>(window, field));
     child<TextBox>(window, field)->setText(text);
@@ -127,7 +123,7 @@ void TestCalculate::enter(const char *field, const QString &text, const char *un
 }
 
 // Each row starts with an earlier result on show, which a message must not leave standing.
-void TestCalculate::calculate()
+void TestBmi::calculate()
 {
     QFETCH(QString, height);
     QFETCH(QString, heightUnit);
@@ -170,7 +166,7 @@ void TestCalculate::calculate()
 
 // Typing into a field that already has the focus clears the shown result, a
 // visit to the menus leaves it, and Enter presses CALCULATE from the field.
-void TestCalculate::typedAndPressedByKeyboard()
+void TestBmi::typedAndPressedByKeyboard()
 {
     MessageRecorder messages;
     auto *height = child<TextBox>(window, "txtHght");
@@ -199,63 +195,51 @@ void TestCalculate::typedAndPressedByKeyboard()
     QCOMPARE(messages.shown.size(), 0u);
 }
 
-void TestCalculate::rulesAtTheirLimits_data()
+void TestBmi::reset_data()
 {
-    QTest::addColumn<double>("height");
-    QTest::addColumn<double>("weight");
-    QTest::addColumn<int>("rule");
-    QTest::addColumn<double>("bmi");  // NaN: the arithmetic raised an exception
+    QTest::addColumn<QString>("state");
+    QTest::addColumn<bool>("byEnter");  // on the focused Reset, which takes Enter from CALCULATE
+    QTest::newRow("at start") << "start" << false;
+    QTest::newRow("after a calculation") << "calculated" << false;
+    QTest::newRow("after a calculation, by Enter") << "calculated" << true;
+    QTest::newRow("metric units chosen") << "metric" << false;
+    QTest::newRow("after picks") << "picked" << false;
+}
 
-    const double max = std::numeric_limits<double>::max();
-    const double denormal = std::numeric_limits<double>::denorm_min();
-    const double none = std::numeric_limits<double>::quiet_NaN();
-    // 170 and 70 by each rule, in inches or centimetres and pounds or kilograms
-    const double ordinary[] = {1.7027681660899652, 3.754332768181107, 10.986666401384083, 24.22145328719723};
-    for (int rule = 0; rule < 4; ++rule) {
-        QTest::addRow("ordinary %d", rule) << 170.0 << 70.0 << rule << ordinary[rule];
-        QTest::addRow("largest height %d", rule) << max << 70.0 << rule << none;
-        QTest::addRow("largest weight %d", rule) << 1.0 << max << rule << none;
-        QTest::addRow("denormal height %d", rule) << denormal << 70.0 << rule << none;
-        QTest::addRow("denormal weight %d", rule) << 170.0 << denormal << rule << 0.0;
+void TestBmi::reset()
+{
+    QFETCH(QString, state);
+    if (state == u"calculated") {
+        showNormalResult(window);
+        QVERIFY(highlightedLine(window) > 0);
+    } else if (state == u"metric") {
+        child<TextBox>(window, "txtHght")->setText("170");
+        clickOn(child<OptionButton>(window, "rdoCentimetres"));
+        clickOn(child<OptionButton>(window, "rdoKilograms"));
+    } else if (state == u"picked") {
+        child<DropDownList>(window, "cboFeet")->setListIndex(20);
+        child<DropDownList>(window, "cboStone")->setListIndex(99);
     }
+    QFETCH(bool, byEnter);
+    auto *reset = child<CommandButton>(window, "btnReset");
+    if (byEnter)
+        reset->setFocus(Qt::TabFocusReason);
+    QWidget *focus = QApplication::focusWidget();
+    for (int press = 0; press < 2; ++press) {
+        if (byEnter)
+            QTest::keyClick(reset, Qt::Key_Return);
+        else
+            reset->click();
+        verifyStartState(window);
+        if (QTest::currentTestFailed())
+            return;
+        QCOMPARE(QApplication::focusWidget(), focus);
+    }
+    MessageRecorder messages;
+    child<CommandButton>(window, "btnCalculate")->click();
+    QCOMPARE(messages.shown.size(), 1u);
+    QCOMPARE(messages.shown[0].prompt, QString("Please Enter Or Select A Value For Both Height And Weight"));
 }
 
-void TestCalculate::rulesAtTheirLimits()
-{
-    QFETCH(double, height);
-    QFETCH(double, weight);
-    QFETCH(int, rule);
-    QFETCH(double, bmi);
-    const auto heightUnit = rule < 2 ? HeightUnit::Inches : HeightUnit::Centimetres;
-    const auto weightUnit = rule % 2 ? WeightUnit::Kilograms : WeightUnit::Pounds;
-    const std::optional<double> computed = bodyMassIndex({height, weight}, heightUnit, weightUnit);
-    QCOMPARE(computed.has_value(), !std::isnan(bmi));
-    if (computed)
-        QCOMPARE(*computed, bmi);
-}
-
-// Each line from where its caption says it begins to where it ends.
-void TestCalculate::weightStatusOfShownValue_data()
-{
-    QTest::addColumn<double>("shown");
-    QTest::addColumn<int>("status");
-
-    QTest::newRow("below one") << 0.1 << int(WeightStatus::Underweight);
-    QTest::newRow("18.4") << 18.4 << int(WeightStatus::Underweight);
-    QTest::newRow("18.5") << 18.5 << int(WeightStatus::Normal);
-    QTest::newRow("24.9") << 24.9 << int(WeightStatus::Normal);
-    QTest::newRow("25.0") << 25.0 << int(WeightStatus::Overweight);
-    QTest::newRow("29.9") << 29.9 << int(WeightStatus::Overweight);
-    QTest::newRow("30.0") << 30.0 << int(WeightStatus::Obese);
-    QTest::newRow("zero") << 0.0 << int(WeightStatus::None);
-    QTest::newRow("negative") << -24.2 << int(WeightStatus::None);
-}
-
-void TestCalculate::weightStatusOfShownValue()
-{
-    QFETCH(double, shown);
-    QTEST(int(weightStatusOf(shown)), "status");
-}
-
-QTEST_MAIN(TestCalculate)
-#include "tst_calculate.moc"
+QTEST_MAIN(TestBmi)
+#include "tst_bmi.moc"

@@ -15,7 +15,7 @@
 #include <array>
 #include <map>
 
-class TestMainWindow : public QObject
+class TestApp : public QObject
 {
     Q_OBJECT
 
@@ -48,7 +48,7 @@ private:
     QPointer<FormBMI> window;
 };
 
-void TestMainWindow::window_settings()
+void TestApp::window_settings()
 {
     QCOMPARE(window->windowTitle(), QString("Verided DAR Uzed 1.1"));
     QCOMPARE(window->centralWidget()->size(), QSize(408, 367));
@@ -68,7 +68,7 @@ void TestMainWindow::window_settings()
 }
 
 // Twips to whole pixels: exact, rounded down, rounded up, and in nested containers.
-void TestMainWindow::geometry_data()
+void TestApp::geometry_data()
 {
     QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("container");
@@ -79,7 +79,7 @@ void TestMainWindow::geometry_data()
     QTest::newRow("last status line") << "lblStatus4" << "frmBMITable" << QRect(1, 76, 183, 17);
 }
 
-void TestMainWindow::geometry()
+void TestApp::geometry()
 {
     QFETCH(QString, name);
     const auto *control = child<QWidget>(window, qPrintable(name));
@@ -90,7 +90,7 @@ void TestMainWindow::geometry()
 // The status captions align their columns by their blanks; the hidden line is
 // there, unseen. A label can have a tooltip; the weight list and the unit
 // labels have none.
-void TestMainWindow::texts_data()
+void TestApp::texts_data()
 {
     QTest::addColumn<QString>("name");
     QTest::addColumn<QByteArray>("property");
@@ -108,14 +108,14 @@ void TestMainWindow::texts_data()
     QTest::newRow("unit label's tooltip") << "lblInches" << QByteArray("toolTip") << "";
 }
 
-void TestMainWindow::texts()
+void TestApp::texts()
 {
     QFETCH(QString, name);
     QFETCH(QByteArray, property);
     QTEST(child<QWidget>(window, qPrintable(name))->property(property.constData()).toString(), "text");
 }
 
-void TestMainWindow::fonts_data()
+void TestApp::fonts_data()
 {
     QTest::addColumn<QString>("name");
     QTest::addColumn<int>("pixels");
@@ -129,7 +129,7 @@ void TestMainWindow::fonts_data()
     QTest::newRow("window font in a bold frame") << "cboStone" << 12 << false << false << false;
 }
 
-void TestMainWindow::fonts()
+void TestApp::fonts()
 {
     QFETCH(QString, name);
     const QFont font = child<QWidget>(window, qPrintable(name))->font();
@@ -140,7 +140,7 @@ void TestMainWindow::fonts()
     QTEST(font.underline(), "underline");
 }
 
-void TestMainWindow::colours_data()
+void TestApp::colours_data()
 {
     QTest::addColumn<QString>("name");
     QTest::addColumn<int>("role");
@@ -163,7 +163,7 @@ void TestMainWindow::colours_data()
     QTest::newRow("link, its own dark blue") << "lblUrl" << int(QPalette::WindowText) << int(QPalette::NoRole) << "none" << QColor(0, 0, 0xC0);
 }
 
-void TestMainWindow::colours()
+void TestApp::colours()
 {
     QFETCH(QString, name);
     QFETCH(int, role);
@@ -186,7 +186,7 @@ void TestMainWindow::colours()
     QApplication::setPalette(start);
 }
 
-void TestMainWindow::linkPointer()
+void TestApp::linkPointer()
 {
     const QCursor pointer = child<QWidget>(window, "lblUrl")->cursor();
     QCOMPARE(pointer.shape(), Qt::BitmapCursor);
@@ -202,7 +202,7 @@ void TestMainWindow::linkPointer()
 
 // The height field's focus handler has already put every line in normal
 // colours. Opened by Qt's show(), not the toolkit's Show, the window is the same.
-void TestMainWindow::startState()
+void TestApp::startState()
 {
     delete window;
     window = new FormBMI;
@@ -214,7 +214,7 @@ void TestMainWindow::startState()
 }
 
 // Tab stops once in each unit group, at the selected option, and never on the banner.
-void TestMainWindow::tabOrder()
+void TestApp::tabOrder()
 {
     const QStringList expected{"rdoInches", "cboFeet", "txtWeight", "rdoPounds", "cboStone",
                                "btnCalculate", "btnReset", "txtHght"};
@@ -226,7 +226,7 @@ void TestMainWindow::tabOrder()
     QCOMPARE(visited, expected);
 }
 
-void TestMainWindow::menus()
+void TestApp::menus()
 {
     const QList<QAction *> top = window->menuBar()->actions();
     // a desktop theme's larger font for the whole program leaves the menus in the window's
@@ -253,7 +253,7 @@ void TestMainWindow::menus()
     QCOMPARE(bar->child(1)->text(QAccessible::Accelerator), QString("Alt+H"));
 }
 
-void TestMainWindow::exitEndsTheProgram_data()
+void TestApp::exitEndsTheProgram_data()
 {
     QTest::addColumn<QString>("how");
     QTest::newRow("access keys") << "keys";
@@ -262,7 +262,7 @@ void TestMainWindow::exitEndsTheProgram_data()
 }
 
 // With values typed and a BMI shown, the window goes at once and no question is asked.
-void TestMainWindow::exitEndsTheProgram()
+void TestApp::exitEndsTheProgram()
 {
     QFETCH(QString, how);
     MessageRecorder messages;
@@ -397,7 +397,7 @@ QStringList unreadable(QWidget *window)
 
 }
 
-void TestMainWindow::readableInEveryPalette_data()
+void TestApp::readableInEveryPalette_data()
 {
     QTest::addColumn<QPalette>("palette");
     QTest::newRow("light") << QApplication::palette();
@@ -410,7 +410,7 @@ void TestMainWindow::readableInEveryPalette_data()
 
 // Every text reads against what it is drawn on, and the circles and the focus
 // stand out, in the main window with a result shown and in About.
-void TestMainWindow::readableInEveryPalette()
+void TestApp::readableInEveryPalette()
 {
     QFETCH(QPalette, palette);
     const QPalette start = QApplication::palette();
@@ -433,7 +433,7 @@ void TestMainWindow::readableInEveryPalette()
     QVERIFY2(aboutFaults.isEmpty(), qPrintable(aboutFaults.join(", ")));
 }
 
-void TestMainWindow::whatAScreenReaderIsTold_data()
+void TestApp::whatAScreenReaderIsTold_data()
 {
     QTest::addColumn<QString>("control");
     QTest::addColumn<QString>("name");
@@ -454,7 +454,7 @@ void TestMainWindow::whatAScreenReaderIsTold_data()
 
 // With a result shown (Normal), after one on the line below. Each control is
 // found at its own middle, over any it covers.
-void TestMainWindow::whatAScreenReaderIsTold()
+void TestApp::whatAScreenReaderIsTold()
 {
     QFETCH(QString, control);
     child<TextBox>(window, "txtHght")->setText("67");
@@ -470,5 +470,5 @@ void TestMainWindow::whatAScreenReaderIsTold()
     QTEST(bool(told->state().selected), "selected");
 }
 
-QTEST_MAIN(TestMainWindow)
-#include "tst_mainwindow.moc"
+QTEST_MAIN(TestApp)
+#include "tst_app.moc"

@@ -1,5 +1,7 @@
 #include "numberwriting.h"
 
+#include "core/calculation.h"
+
 #include <QTest>
 
 #include <cmath>
@@ -27,7 +29,7 @@ constexpr double NotNumeric = std::numeric_limits<double>::quiet_NaN();
 
 }
 
-class TestNumberText : public QObject
+class TestCore : public QObject
 {
     Q_OBJECT
 
@@ -40,9 +42,13 @@ private slots:
     void formatOneDecimal();
     void writtenNumbersReadBack_data();
     void writtenNumbersReadBack();
+    void rulesAtTheirLimits_data();
+    void rulesAtTheirLimits();
+    void weightStatusOfShownValue_data();
+    void weightStatusOfShownValue();
 };
 
-void TestNumberText::textToNumber_data()
+void TestCore::textToNumber_data()
 {
     QTest::addColumn<QString>("format");
     QTest::addColumn<QString>("text");
@@ -100,7 +106,7 @@ void TestNumberText::textToNumber_data()
     QTest::newRow("plain space is no group") << "narrow" << "1 000" << NotNumeric;
 }
 
-void TestNumberText::textToNumber()
+void TestCore::textToNumber()
 {
     QFETCH(QString, format);
     QFETCH(QString, text);
@@ -116,7 +122,7 @@ void TestNumberText::textToNumber()
     QCOMPARE(std::signbit(*value), std::signbit(expected));
 }
 
-void TestNumberText::numberToText_data()
+void TestCore::numberToText_data()
 {
     QTest::addColumn<QString>("format");
     QTest::addColumn<double>("value");
@@ -138,7 +144,7 @@ void TestNumberText::numberToText_data()
     QTest::newRow("largest") << "stop" << std::numeric_limits<double>::max() << "1.79769313486232E+308";
 }
 
-void TestNumberText::numberToText()
+void TestCore::numberToText()
 {
     QFETCH(QString, format);
     QFETCH(double, value);
@@ -146,7 +152,7 @@ void TestNumberText::numberToText()
     QCOMPARE(NumberToText(value, formatNamed(format)), expected);
 }
 
-void TestNumberText::formatOneDecimal_data()
+void TestCore::formatOneDecimal_data()
 {
     QTest::addColumn<QString>("format");
     QTest::addColumn<QString>("text");
@@ -174,7 +180,7 @@ void TestNumberText::formatOneDecimal_data()
     QTest::newRow("not a number") << "stop" << "abc" << "";
 }
 
-void TestNumberText::formatOneDecimal()
+void TestCore::formatOneDecimal()
 {
     QFETCH(QString, format);
     QFETCH(QString, text);
@@ -182,7 +188,7 @@ void TestNumberText::formatOneDecimal()
     QCOMPARE(FormatOneDecimal(text, formatNamed(format)), expected);
 }
 
-void TestNumberText::writtenNumbersReadBack_data()
+void TestCore::writtenNumbersReadBack_data()
 {
     QTest::addColumn<QString>("format");
     QTest::addColumn<double>("value");
@@ -200,7 +206,7 @@ void TestNumberText::writtenNumbersReadBack_data()
 
 // The 15-digit text reads back as the number nearest it, and writing that
 // number again gives the same text.
-void TestNumberText::writtenNumbersReadBack()
+void TestCore::writtenNumbersReadBack()
 {
     QFETCH(QString, format);
     QFETCH(double, value);
@@ -211,5 +217,63 @@ void TestNumberText::writtenNumbersReadBack()
     QCOMPARE(NumberToText(*back, f), text);
 }
 
-QTEST_APPLESS_MAIN(TestNumberText)
-#include "tst_numbertext.moc"
+void TestCore::rulesAtTheirLimits_data()
+{
+    QTest::addColumn<double>("height");
+    QTest::addColumn<double>("weight");
+    QTest::addColumn<int>("rule");
+    QTest::addColumn<double>("bmi");  // NaN: the arithmetic raised an exception
+
+    const double max = std::numeric_limits<double>::max();
+    const double denormal = std::numeric_limits<double>::denorm_min();
+    const double none = std::numeric_limits<double>::quiet_NaN();
+    // 170 and 70 by each rule, in inches or centimetres and pounds or kilograms
+    const double ordinary[] = {1.7027681660899652, 3.754332768181107, 10.986666401384083, 24.22145328719723};
+    for (int rule = 0; rule < 4; ++rule) {
+        QTest::addRow("ordinary %d", rule) << 170.0 << 70.0 << rule << ordinary[rule];
+        QTest::addRow("largest height %d", rule) << max << 70.0 << rule << none;
+        QTest::addRow("largest weight %d", rule) << 1.0 << max << rule << none;
+        QTest::addRow("denormal height %d", rule) << denormal << 70.0 << rule << none;
+        QTest::addRow("denormal weight %d", rule) << 170.0 << denormal << rule << 0.0;
+    }
+}
+
+void TestCore::rulesAtTheirLimits()
+{
+    QFETCH(double, height);
+    QFETCH(double, weight);
+    QFETCH(int, rule);
+    QFETCH(double, bmi);
+    const auto heightUnit = rule < 2 ? HeightUnit::Inches : HeightUnit::Centimetres;
+    const auto weightUnit = rule % 2 ? WeightUnit::Kilograms : WeightUnit::Pounds;
+    const std::optional<double> computed = bodyMassIndex({height, weight}, heightUnit, weightUnit);
+    QCOMPARE(computed.has_value(), !std::isnan(bmi));
+    if (computed)
+        QCOMPARE(*computed, bmi);
+}
+
+// Each line from where its caption says it begins to where it ends.
+void TestCore::weightStatusOfShownValue_data()
+{
+    QTest::addColumn<double>("shown");
+    QTest::addColumn<int>("status");
+
+    QTest::newRow("below one") << 0.1 << int(WeightStatus::Underweight);
+    QTest::newRow("18.4") << 18.4 << int(WeightStatus::Underweight);
+    QTest::newRow("18.5") << 18.5 << int(WeightStatus::Normal);
+    QTest::newRow("24.9") << 24.9 << int(WeightStatus::Normal);
+    QTest::newRow("25.0") << 25.0 << int(WeightStatus::Overweight);
+    QTest::newRow("29.9") << 29.9 << int(WeightStatus::Overweight);
+    QTest::newRow("30.0") << 30.0 << int(WeightStatus::Obese);
+    QTest::newRow("zero") << 0.0 << int(WeightStatus::None);
+    QTest::newRow("negative") << -24.2 << int(WeightStatus::None);
+}
+
+void TestCore::weightStatusOfShownValue()
+{
+    QFETCH(double, shown);
+    QTEST(int(weightStatusOf(shown)), "status");
+}
+
+QTEST_APPLESS_MAIN(TestCore)
+#include "tst_core.moc"
