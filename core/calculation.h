@@ -8,6 +8,7 @@
 enum class HeightUnit { Inches, Centimetres };
 enum class WeightUnit { Pounds, Kilograms };
 
+// A height and a weight as read from their texts, in the units chosen, not yet converted.
 struct Measurements {
     double height;
     double weight;

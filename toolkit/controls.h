@@ -38,6 +38,7 @@ private:
     bool m_holdsFocus = false;
 };
 
+// A caption, or a link the user clicks (its Click); it takes no typing.
 class Label : public QLabel
 {
     Q_OBJECT
@@ -95,6 +96,8 @@ private:
     QPointer<QWidget> m_showsNameOf;
 };
 
+// A one-line field the user types in, raising Change at each edit and
+// GotFocus on entry; it reads no number (core/numbertext.h does).
 class TextBox : public QLineEdit
 {
     Q_OBJECT
@@ -175,6 +178,8 @@ private:
     OptionButton *neighbour(int step);
 };
 
+// A push button raising Click; a window's default and cancel buttons are
+// named in its layout, not here.
 class CommandButton : public QPushButton
 {
     Q_OBJECT
