@@ -180,8 +180,9 @@ class OnScaleTwo(OnScaleOne):
             else:
                 drag("X2", second, x2 + second[0] + 60, second[1] + 20, x2 + 300, 40)
         self.assertEventually(lambda: drawn("X1") is None, "nothing of the window is left on the first output")
-        self.assertEventually(lambda: size(drawn("X2")) == (2 * (right - left), 2 * (bottom - top)),
-                              "the window is drawn whole on the second, at twice the size")
+        whole = (2 * (right - left), 2 * (bottom - top))
+        if not eventually(lambda: size(drawn("X2")) == whole):
+            self.fail(f"the window is drawn whole on the second, at twice the size: {size(drawn('X2'))}, not {whole}")
 
 
 if __name__ == "__main__":
