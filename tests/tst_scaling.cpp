@@ -271,7 +271,7 @@ void TestScaling::aboutOpensOnTheMainWindowsMonitor()
         QPointer<QWidget> about = openAbout(window);
         QVERIFY(about);
         const auto offCentre = [&] { return (about->frameGeometry().center() - monitor->availableGeometry().center()).manhattanLength(); };
-        QTRY_VERIFY2(offCentre() <= 2, qPrintable(QString("%1 px off the monitor's centre; %2 %3 %4").arg(offCentre()).arg(monitor->name()).arg(QDebug::toString(about->frameGeometry())).arg(QDebug::toString(monitor->availableGeometry()))));
+        QTRY_VERIFY2(offCentre() <= 2, qPrintable(QString("%1 px off the monitor's centre; %2 %3 %4, About on %5").arg(offCentre()).arg(monitor->name()).arg(QDebug::toString(about->frameGeometry())).arg(QDebug::toString(monitor->availableGeometry())).arg(about->screen()->name())));
         about->close();
         QTRY_VERIFY(!about);
     }

@@ -241,6 +241,7 @@ class ScreenReader(ProgramTest):
     @classmethod
     def tearDownClass(cls):
         cls.reader.stop()
+        shutil.copy(cls.reader.log, "screen_reader-orca.log")  # kept beside the build, to read after a failure
         cls.window_manager.terminate()
         cls.window_manager.wait()
         cls.folder.cleanup()
