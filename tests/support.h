@@ -107,13 +107,14 @@ inline void verifyStartState(const QWidget *window)
     QCOMPARE(highlightedLine(window), 0);
 }
 
-// 5 ft 7 in and 11 stone calculated: "24.1", the Normal line highlighted.
+// 67 and 154 calculated in the units chosen (5 ft 7 in and 11 stone: 24.1, Normal): a figure, its line lit.
 inline void showNormalResult(const QWidget *window)
 {
     MessageRecorder quiet;
     child<TextBox>(window, "txtHght")->setText("67");
     child<TextBox>(window, "txtWeight")->setText("154");
     child<CommandButton>(window, "btnCalculate")->click();
+    QVERIFY(highlightedLine(window) > 0);
 }
 
 // The About window on screen, the last opened if more are; none if none is.

@@ -211,7 +211,6 @@ void TestBmi::reset()
     QFETCH(QString, state);
     if (state == u"calculated") {
         showNormalResult(window);
-        QVERIFY(highlightedLine(window) > 0);
     } else if (state == u"metric") {
         child<TextBox>(window, "txtHght")->setText("170");
         clickOn(child<OptionButton>(window, "rdoCentimetres"));

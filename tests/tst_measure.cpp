@@ -29,22 +29,13 @@ private slots:
     void typicalUseByKeyboard();
 
 private:
-    void showResult();
     void pickWith(const QString &how, DropDownList *list, int index);
-    template <class T>
-    T *get(const char *name) { return child<T>(window, name); }
     QPointer<FormBMI> window;
 };
 
 void TestMeasure::init()
 {
     window = openMainWindow();
-}
-
-void TestMeasure::showResult()
-{
-    showNormalResult(window);
-    QVERIFY(highlightedLine(window) > 0);
 }
 
 void TestMeasure::pickWith(const QString &how, DropDownList *list, int index)
@@ -106,7 +97,7 @@ void TestMeasure::listEntries()
 {
     QFETCH(QString, list);
     QFETCH(int, index);
-    const auto *box = get<DropDownList>(qPrintable(list));
+    const auto *box = child<DropDownList>(window, qPrintable(list));
     QCOMPARE(box->count(), list == u"cboFeet" ? 50 : 352);
     QTEST(box->itemText(index), "text");
 }
@@ -170,22 +161,22 @@ void TestMeasure::pick()
     QFETCH(int, shown);
     QFETCH(int, index);
     const bool height = list == u"cboFeet";
-    auto *field = get<TextBox>(height ? "txtHght" : "txtWeight");
-    auto *picker = get<DropDownList>(qPrintable(list));
-    clickOn(get<OptionButton>(height ? "rdoCentimetres" : "rdoKilograms"));
-    showResult();
+    auto *field = child<TextBox>(window, height ? "txtHght" : "txtWeight");
+    auto *picker = child<DropDownList>(window, qPrintable(list));
+    clickOn(child<OptionButton>(window, height ? "rdoCentimetres" : "rdoKilograms"));
+    showNormalResult(window);
     picker->setListIndex(shown);
     field->setText("170");
 
     pickWith(how, picker, index);
 
     QTEST(field->text(), "written");
-    QVERIFY(get<Label>("lblResult")->caption().isEmpty());
+    QVERIFY(child<Label>(window, "lblResult")->caption().isEmpty());
     QCOMPARE(highlightedLine(window), 0);
-    QVERIFY(get<OptionButton>(height ? "rdoInches" : "rdoPounds")->value());
-    QVERIFY(!get<OptionButton>(height ? "rdoCentimetres" : "rdoKilograms")->value());
-    QVERIFY(get<Label>(height ? "lblInches" : "lblPounds")->fontBold());
-    QVERIFY(!get<Label>(height ? "lblCentimetres" : "lblKilograms")->fontBold());
+    QVERIFY(child<OptionButton>(window, height ? "rdoInches" : "rdoPounds")->value());
+    QVERIFY(!child<OptionButton>(window, height ? "rdoCentimetres" : "rdoKilograms")->value());
+    QVERIFY(child<Label>(window, height ? "lblInches" : "lblPounds")->fontBold());
+    QVERIFY(!child<Label>(window, height ? "lblCentimetres" : "lblKilograms")->fontBold());
 }
 
 void TestMeasure::pickHeaderEntry_data()
@@ -202,13 +193,13 @@ void TestMeasure::pickHeaderEntry()
 {
     QFETCH(QString, list);
     QFETCH(QString, field);
-    auto *picker = get<DropDownList>(qPrintable(list));
+    auto *picker = child<DropDownList>(window, qPrintable(list));
     picker->setListIndex(5);
-    showResult();
-    get<TextBox>(qPrintable(field))->setText("12.5");
+    showNormalResult(window);
+    child<TextBox>(window, qPrintable(field))->setText("12.5");
     picker->setListIndex(0);
-    QCOMPARE(get<TextBox>(qPrintable(field))->text(), QString("12.5"));
-    QVERIFY(get<Label>("lblResult")->caption().isEmpty());
+    QCOMPARE(child<TextBox>(window, qPrintable(field))->text(), QString("12.5"));
+    QVERIFY(child<Label>(window, "lblResult")->caption().isEmpty());
     QCOMPARE(highlightedLine(window), 0);
 }
 
@@ -242,28 +233,28 @@ void TestMeasure::chooseUnit()
     QFETCH(QString, normal);
     const bool imperial = option == u"rdoInches" || option == u"rdoPounds";
     if (imperial)
-        clickOn(get<OptionButton>(option == u"rdoInches" ? "rdoCentimetres" : "rdoKilograms"));
+        clickOn(child<OptionButton>(window, option == u"rdoInches" ? "rdoCentimetres" : "rdoKilograms"));
     const bool height = list == u"cboFeet";
     if (!imperial)
-        get<DropDownList>(qPrintable(list))->setListIndex(height ? 13 : 15);
-    showResult();
-    auto *field = get<TextBox>(height ? "txtHght" : "txtWeight");
+        child<DropDownList>(window, qPrintable(list))->setListIndex(height ? 13 : 15);
+    showNormalResult(window);
+    auto *field = child<TextBox>(window, height ? "txtHght" : "txtWeight");
     const QString number = field->text();
 
-    auto *choice = get<OptionButton>(qPrintable(option));
+    auto *choice = child<OptionButton>(window, qPrintable(option));
     if (how == u"click")
         clickOn(choice);
     else if (how == u"Up")
-        QTest::keyClick(get<OptionButton>(qPrintable(QStringLiteral("rdo") + normal.mid(3))), Qt::Key_Up);
+        QTest::keyClick(child<OptionButton>(window, qPrintable(QStringLiteral("rdo") + normal.mid(3))), Qt::Key_Up);
     else
         choice->setValue(true);
 
     QVERIFY(choice->value());
-    QTEST(get<DropDownList>(qPrintable(list))->currentText(), "listShows");
+    QTEST(child<DropDownList>(window, qPrintable(list))->currentText(), "listShows");
     QCOMPARE(field->text(), number);
-    QVERIFY(get<Label>(qPrintable(bold))->fontBold());
-    QVERIFY(!get<Label>(qPrintable(normal))->fontBold());
-    QVERIFY(get<Label>("lblResult")->caption().isEmpty());
+    QVERIFY(child<Label>(window, qPrintable(bold))->fontBold());
+    QVERIFY(!child<Label>(window, qPrintable(normal))->fontBold());
+    QVERIFY(child<Label>(window, "lblResult")->caption().isEmpty());
     QCOMPARE(highlightedLine(window), 0);
 }
 
@@ -288,9 +279,9 @@ void TestMeasure::enteringClearsResult()
     QFETCH(QString, control);
     QFETCH(QString, from);
     QFETCH(QString, how);
-    get<QWidget>(qPrintable(from))->setFocus(Qt::OtherFocusReason);
-    showResult();
-    auto *target = get<QWidget>(qPrintable(control));
+    child<QWidget>(window, qPrintable(from))->setFocus(Qt::OtherFocusReason);
+    showNormalResult(window);
+    auto *target = child<QWidget>(window, qPrintable(control));
     if (how == u"click") {
         QTest::mouseClick(target, Qt::LeftButton, {}, QPoint(4, 4));
         if (auto *list = qobject_cast<DropDownList *>(target))
@@ -304,7 +295,7 @@ void TestMeasure::enteringClearsResult()
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab, how == u"tab" ? Qt::NoModifier : Qt::ShiftModifier);
     }
     QCOMPARE(QApplication::focusWidget(), target);
-    QVERIFY(get<Label>("lblResult")->caption().isEmpty());
+    QVERIFY(child<Label>(window, "lblResult")->caption().isEmpty());
     QCOMPARE(highlightedLine(window), 0);
 }
 
@@ -317,19 +308,19 @@ void TestMeasure::typicalUseByKeyboard()
             QTest::keyClick(QApplication::focusWidget(), key);
     };
     press(Qt::Key_Tab, 2);
-    QCOMPARE(QApplication::focusWidget(), get<QWidget>("cboFeet"));
+    QCOMPARE(QApplication::focusWidget(), child<QWidget>(window, "cboFeet"));
     press(Qt::Key_Down, 20);
-    QCOMPARE(get<DropDownList>("cboFeet")->currentText(), QString("5ft 7\""));
-    QCOMPARE(get<TextBox>("txtHght")->text(), QString("67"));
+    QCOMPARE(child<DropDownList>(window, "cboFeet")->currentText(), QString("5ft 7\""));
+    QCOMPARE(child<TextBox>(window, "txtHght")->text(), QString("67"));
     press(Qt::Key_Tab, 3);
-    QCOMPARE(QApplication::focusWidget(), get<QWidget>("cboStone"));
+    QCOMPARE(QApplication::focusWidget(), child<QWidget>(window, "cboStone"));
     press(Qt::Key_Down, 99);
-    QCOMPARE(get<DropDownList>("cboStone")->currentText(), QString("11 Stone"));
-    QCOMPARE(get<TextBox>("txtWeight")->text(), QString("154"));
+    QCOMPARE(child<DropDownList>(window, "cboStone")->currentText(), QString("11 Stone"));
+    QCOMPARE(child<TextBox>(window, "txtWeight")->text(), QString("154"));
     press(Qt::Key_Tab);
-    QCOMPARE(QApplication::focusWidget(), get<QWidget>("btnCalculate"));
+    QCOMPARE(QApplication::focusWidget(), child<QWidget>(window, "btnCalculate"));
     press(Qt::Key_Space);
-    QCOMPARE(get<Label>("lblResult")->caption(), QString("24.1"));
+    QCOMPARE(child<Label>(window, "lblResult")->caption(), QString("24.1"));
     QCOMPARE(highlightedLine(window), 2);
     QCOMPARE(messages.shown.size(), 0u);
 }
