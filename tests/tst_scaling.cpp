@@ -45,8 +45,9 @@ void TestScaling::initTestCase()
     scale = window->devicePixelRatioF();
     if (!qEnvironmentVariableIsSet("QT_SCREEN_SCALE_FACTORS"))
         QCOMPARE(scale, qEnvironmentVariable("QT_SCALE_FACTOR", "1").toDouble());
-    QTest::qWait(300);
-    screen = window->screen()->grabWindow(0).toImage();
+    // Qt puts the whole window on screen at once: it is there once the banner's navy is.
+    const QPoint banner = (QPointF(child<QWidget>(window, "txtTitle")->mapToGlobal(QPoint(3, 3))) * scale).toPoint();
+    QTRY_COMPARE((screen = window->screen()->grabWindow(0).toImage()).pixelColor(banner), QColor(0, 0, 128));
 }
 
 void TestScaling::controlsScaleOnScreen_data()
