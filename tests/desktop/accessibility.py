@@ -10,7 +10,7 @@ import subprocess
 
 import pyatspi
 
-from atspi import Events, MAIN_WINDOW, ProgramTest, everything, extents, find, main, press, states, status_line, wait_for
+from atspi import Events, MAIN_WINDOW, ProgramTest, extents, find, find_all, main, press, states, status_line, wait_for
 
 
 def marked_lines(window):
@@ -21,8 +21,7 @@ def marked_lines(window):
 
 class Accessibility(ProgramTest):
     def result(self):
-        results = [node for node in everything(self.window)
-                   if node.getRoleName() == "label" and node.description == "Your BMI"]
+        results = list(find_all(self.window, "label", description="Your BMI"))
         self.assertEqual(len(results), 1, "one label is described as Your BMI")
         return results[0]
 
@@ -52,8 +51,7 @@ class Accessibility(ProgramTest):
         banner = self.control("text", "Verided DAR Uzed")
         self.assertIn("read only", states(banner), "the banner is named by its text and read-only")
         self.assertNotIn("editable", states(banner), "the banner is not editable")
-        panels = [node for node in everything(self.window)
-                  if node.getRoleName() == "panel" and node.name == "4. Weight Status"]
+        panels = list(find_all(self.window, "panel", "4. Weight Status"))
         self.assertEqual(len(panels), 1, "the untitled status table does not take its frame's caption")
         self.assertEqual(self.result().name, "", "the empty result reads as nothing")
         self.assertEqual(marked_lines(self.window), {}, "no status line is marked at start")

@@ -32,15 +32,10 @@ class ProgramTest(unittest.TestCase):
         os.chmod(os.path.join(folder.name, "xdg-open"), 0o755)
         environment = dict(os.environ, PATH=folder.name + ":" + os.environ["PATH"], **self.environment)
         self.process = subprocess.Popen([self.program], env=environment)
-        self.addCleanup(self.end_program)
+        self.addCleanup(stop, self.process)
         self.app = wait_for(lambda: application(APP_NAME))
         self.window = self.app and wait_for(lambda: find(self.app, "frame", MAIN_WINDOW))
         self.assertIsNotNone(self.window, "the main window appears on the accessibility bus")
-
-    def end_program(self):
-        if self.process.poll() is None:
-            self.process.kill()
-        self.process.wait()
 
     def opened_links(self):
         """The links the stand-in opener was given, in order."""
@@ -61,6 +56,17 @@ def main():
     program, against the program given first."""
     ProgramTest.program = sys.argv[1]
     unittest.main(module="__main__", argv=sys.argv[:1] + sys.argv[2:], verbosity=2)
+
+
+def stop(*processes):
+    """Ends each process, by force if it has not ended within 5 s of being asked."""
+    for process in processes:
+        process.terminate()
+        try:
+            process.wait(timeout=5)
+        except subprocess.TimeoutExpired:
+            process.kill()
+            process.wait()
 
 
 def wait_for(find, timeout=10):
@@ -124,18 +130,14 @@ def role_of(node):
     return "push button" if role == "button" else role
 
 
+def find_all(root, role, name=None, starts=None, description=None):
+    """The nodes under root of the role, with the name, start of a name or description given."""
+    return (node for node in everything(root) if role_of(node) == role and name in (None, node.name)
+            and (starts is None or node.name.startswith(starts)) and description in (None, node.description))
+
+
 def find(root, role, name=None, starts=None, description=None):
-    for node in everything(root):
-        if role_of(node) != role:
-            continue
-        if name is not None and node.name != name:
-            continue
-        if starts is not None and not node.name.startswith(starts):
-            continue
-        if description is not None and node.description != description:
-            continue
-        return node
-    return None
+    return next(find_all(root, role, name, starts, description), None)
 
 
 def states(node):

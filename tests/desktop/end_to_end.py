@@ -14,7 +14,7 @@ import time
 
 from PIL import ImageGrab
 
-from atspi import Events, ProgramTest, click, eventually, extents, find, main, states, status_line, text_of, wait_for, xdotool
+from atspi import Events, ProgramTest, click, eventually, extents, find, main, states, status_line, stop, text_of, wait_for, xdotool
 
 HIGHLIGHT = (255, 192, 192)
 NORMAL = (255, 255, 255)
@@ -207,8 +207,7 @@ class SlowReader(Scene):
     def setUp(self):
         self.reader = subprocess.Popen([sys.executable, os.path.join(os.path.dirname(__file__), "slow_reader.py"), "9"],
                                        stdout=subprocess.PIPE, text=True)
-        self.addCleanup(self.reader.wait)
-        self.addCleanup(self.reader.kill)
+        self.addCleanup(stop, self.reader)
         self.reader.stdout.readline()
         super().setUp()
 

@@ -11,13 +11,12 @@ transcript of each step. The steps are one use of the program, in order.
 import os
 import re
 import shutil
-import signal
 import subprocess
 import sys
 import tempfile
 import time
 
-from atspi import ProgramTest, eventually, main, text_of
+from atspi import ProgramTest, eventually, main, stop, text_of
 from orca import orca_platform, settings as orca_settings
 
 ORCA = int(orca_platform.version.split(".")[0])
@@ -108,6 +107,7 @@ class Reader:
 
     def __init__(self, folder):
         self.log = os.path.join(folder, "orca.log")
+        open(self.log, "w").close()  # read from before Orca has begun it
         home = os.path.join(folder, "home")
         conf = os.path.join(folder, "speechd")
         os.makedirs(home)
@@ -135,21 +135,17 @@ class Reader:
         self.handled = 0  # when it handled the last key it was sent
 
     def position(self):
-        return os.path.getsize(self.log) if os.path.exists(self.log) else 0
+        return os.path.getsize(self.log)
 
     def bytes_since(self, position, until=None):
-        if not os.path.exists(self.log):
-            return b""
         with open(self.log, "rb") as log:
             log.seek(position)
             return log.read(-1 if until is None else until - position)
 
     def heard(self, position, until=None):
         """What the reader has said since `position`, one utterance from the next parted by "|"."""
-        return " | ".join(said.strip() for said in self.said_since(position, until) if said.strip())
-
-    def said_since(self, position, until=None):
-        return re.findall(r"SPEECH OUTPUT: '(.*?)'", self.bytes_since(position, until).decode(errors="replace"))
+        said = re.findall(r"SPEECH OUTPUT: '(.*?)'", self.bytes_since(position, until).decode(errors="replace"))
+        return " | ".join(filter(None, map(str.strip, said)))
 
     def done_with_presses(self, position, presses):
         """Whether the reader has handled that many key presses since `position`,
@@ -161,14 +157,6 @@ class Reader:
         """Where the reader began on the first key pressed since `position`."""
         began = re.search(PRESS_BEGUN, self.bytes_since(position))
         return position + began.start() if began else self.position()
-
-    def stop(self):
-        for process in (self.orca, self.speech):
-            process.send_signal(signal.SIGTERM)
-            try:
-                process.wait(timeout=5)
-            except subprocess.TimeoutExpired:
-                process.kill()
 
 
 MODIFIERS = {"alt", "ctrl", "shift"}
@@ -202,7 +190,7 @@ def press(keys, reader):
         subprocess.run(["xdotool", *command], check=True)
         eventually(lambda: reader.done_with_presses(start, presses), timeout=ANSWER_BOUND)
         if command[-1] == "Tab":
-            eventually(lambda: set(map(str.strip, reader.said_since(start))) - ECHOES - {""}, timeout=ANSWER_BOUND)
+            eventually(lambda: set(reader.heard(start).split(" | ")) - ECHOES - {""}, timeout=ANSWER_BOUND)
         reader.handled = time.time()
         return went
 
@@ -240,10 +228,8 @@ class ScreenReader(ProgramTest):
 
     @classmethod
     def tearDownClass(cls):
-        cls.reader.stop()
+        stop(cls.reader.orca, cls.reader.speech, cls.window_manager)
         shutil.copy(cls.reader.log, "screen_reader-orca.log")  # kept beside the build, to read after a failure
-        cls.window_manager.terminate()
-        cls.window_manager.wait()
         cls.folder.cleanup()
 
     def setUp(self):

@@ -15,7 +15,7 @@ import tempfile
 
 from PIL import Image, ImageChops, ImageGrab
 
-from atspi import ProgramTest, eventually, find, main, states, status_line, wait_for, xdotool
+from atspi import ProgramTest, eventually, find, main, states, status_line, stop, wait_for, xdotool
 
 # Each output: its name, scale, size in device pixels and place on the X screen.
 OUTPUTS = {"X1": (1, (800, 700), (0, 0)), "X2": (2, (1100, 1000), (800, 0))}
@@ -102,8 +102,7 @@ class OnScaleOne(ProgramTest):
 
     @classmethod
     def tearDownClass(cls):
-        cls.weston.terminate()
-        cls.weston.wait()
+        stop(cls.weston)
         cls.folder.cleanup()
 
     def setUp(self):
