@@ -21,9 +21,6 @@ from atspi import ProgramTest, eventually, find, main, states, status_line, stop
 OUTPUTS = {"X1": (1, (800, 700), (0, 0)), "X2": (2, (1100, 1000), (800, 0))}
 BACKGROUND = (0, 128, 128)
 FACE = (239, 239, 239)
-# Black pixels on an output of scale 1 with the window and a message box open,
-# most of them the window's text; a box drawn black doubles them or more.
-DARK_TEXT = 12500
 SOCKET = "wayland-outputs"
 
 
@@ -49,9 +46,10 @@ def drawn(name):
     return None if None in lines else (lines[0][0], lines[1][1], lines[0][2], lines[1][3])
 
 
-def dark(name):
-    """How many of the output's pixels are black, or nearly."""
-    return sum(capture(name).convert("L").point(lambda v: 255 if v < 24 else 0).histogram()[255:])
+def shows_sign(name):
+    """Whether the output shows a message box's warning sign, yellow as nothing
+    else of the program is: a box drawn black, or not at all, does not."""
+    return any(r > 200 and g > 150 and b < 100 for _, (r, g, b) in capture(name).getcolors(1 << 24))
 
 
 def size(box):
@@ -91,8 +89,9 @@ class OnScaleOne(ProgramTest):
         config = os.path.join(cls.folder.name, "weston.ini")
         with open(config, "w") as ini:
             ini.write("[shell]\nbackground-color=0xff%02x%02x%02x\npanel-position=none\n" % BACKGROUND)
+            # An output's mode is in Weston's own units, which its scale multiplies.
             for name, (scale, (width, height), _) in OUTPUTS.items():
-                ini.write(f"[output]\nname={name}\nscale={scale}\nmode={width}x{height}\n")
+                ini.write(f"[output]\nname={name}\nscale={scale}\nmode={width // scale}x{height // scale}\n")
         cls.weston = subprocess.Popen(["weston", "--backend=x11-backend.so", f"--output-count={len(OUTPUTS)}",
                                        f"--config={config}", f"--socket={SOCKET}", "--idle-time=0"],
                                       stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
@@ -130,8 +129,7 @@ class OnScaleOne(ProgramTest):
     def test_by_keys(self):
         self.type("Return")
         self.assertIsNotNone(wait_for(lambda: find(self.app, "alert", "Oops!")), "Enter with no figures: Oops!")
-        self.assertEventually(lambda: dark(self.output) < DARK_TEXT * OUTPUTS[self.output][0] ** 2,
-                              "the message is drawn as text on the box's face, not black")
+        self.assertEventually(lambda: shows_sign(self.output), "the box is drawn, its warning sign and all")
         self.type("Return")
         self.assertEventually(lambda: find(self.app, "alert") is None, "Enter closes it")
         self.type(*"67", "Tab", "Tab", "Tab", *"154", "Return")
