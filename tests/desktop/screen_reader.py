@@ -184,8 +184,7 @@ def press(keys, reader):
     the click. Returns when the last key went down."""
     def send(*command):
         presses = 0 if command[0] == "keyup" else sum(len(chord.split("+")) for chord in command[1:])
-        if presses:
-            time.sleep(max(0, reader.handled + PACE - time.time()))
+        time.sleep(max(0, reader.handled + PACE - time.time()) if presses else 0)
         start, went = reader.position(), time.time()
         subprocess.run(["xdotool", *command], check=True)
         eventually(lambda: reader.done_with_presses(start, presses), timeout=ANSWER_BOUND)
