@@ -132,8 +132,9 @@ def role_of(node):
 
 def find_all(root, role, name=None, starts=None, description=None):
     """The nodes under root of the role, with the name, start of a name or description given."""
-    return (node for node in everything(root) if role_of(node) == role and name in (None, node.name)
-            and (starts is None or node.name.startswith(starts)) and description in (None, node.description))
+    return (node for node in everything(root) if role_of(node) == role and (name is None or node.name == name)
+            and (starts is None or node.name.startswith(starts))
+            and (description is None or node.description == description))
 
 
 def find(root, role, name=None, starts=None, description=None):
