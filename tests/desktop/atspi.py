@@ -70,13 +70,11 @@ def stop(*processes):
 
 
 def wait_for(find, timeout=10):
+    """What `find` finds, looked for once at least, however little time is left."""
     end = time.time() + timeout
-    while time.time() < end:
-        found = find()
-        if found is not None:
-            return found
+    while (found := find()) is None and time.time() < end:
         time.sleep(0.1)
-    return None
+    return found
 
 
 def eventually(predicate, timeout=5):

@@ -149,9 +149,10 @@ class Reader:
 
     def done_with_presses(self, position, presses):
         """Whether the reader has handled that many key presses since `position`,
-        and any command they started (Orca 48 runs a key's command after the key)."""
-        log = self.bytes_since(position)
-        return log.count(PRESS_DONE) >= presses and log.count(b"vvvvv CONSUME") == log.count(b"^^^^^ CONSUME")
+        and every command its keys started (Orca 48 runs a key's command after
+        the key, so one may have begun before `position`)."""
+        log = self.bytes_since(0)
+        return log[position:].count(PRESS_DONE) >= presses and log.count(b"vvvvv CONSUME") == log.count(b"^^^^^ CONSUME")
 
     def first_press(self, position):
         """Where the reader began on the first key pressed since `position`."""
