@@ -8,6 +8,7 @@
 #include <QMenu>
 #include <QProcess>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QScreen>
 #include <QtMath>
 #include <QStyleOptionComboBox>
@@ -221,6 +222,22 @@ QString xdotool(const QWidget *window, const QStringList &command)
     return xdotool.readAll();
 }
 
+// Where the X server has a window's client area, in the logical pixels of
+// `monitor`: Qt 6.4 and 6.8 may hold a place the window manager reported
+// while framing the window at another monitor's scale, and keep it.
+QPoint clientOnScreen(const QWidget *window, const QScreen *monitor)
+{
+    QProcess xwininfo;
+    xwininfo.start("xwininfo", {"-id", QString::number(window->winId())});
+    xwininfo.waitForFinished();
+    const QString info = xwininfo.readAll();
+    const auto absolute = [&](const char *axis) {
+        return QRegularExpression(QString("Absolute upper-left %1: +(-?\\d+)").arg(axis)).match(info).captured(1).toInt();
+    };
+    const QPointF origin = monitor->geometry().topLeft();
+    return (origin + (QPointF(absolute("X"), absolute("Y")) - origin) / monitor->devicePixelRatio()).toPoint();
+}
+
 // The monitors declared on the X server's screen, not the one spanning it.
 QList<QScreen *> declaredMonitors()
 {
@@ -271,7 +288,10 @@ void TestScaling::aboutOpensOnTheMainWindowsMonitor()
         QTRY_COMPARE(window->screen(), monitor);
         QPointer<QWidget> about = openAbout(window);
         QVERIFY(about);
-        const auto offCentre = [&] { return (about->frameGeometry().center() - monitor->availableGeometry().center()).manhattanLength(); };
+        const auto offCentre = [&] {
+            const QPoint frameCentre = clientOnScreen(about, monitor) + about->frameGeometry().center() - about->geometry().topLeft();
+            return (frameCentre - monitor->availableGeometry().center()).manhattanLength();
+        };
         QTRY_VERIFY2(offCentre() <= 2, qPrintable(QString("%1 px off the monitor's centre; %2 %3 %4, About on %5").arg(offCentre()).arg(monitor->name()).arg(QDebug::toString(about->frameGeometry())).arg(QDebug::toString(monitor->availableGeometry())).arg(about->screen()->name())));
         about->close();
         QTRY_VERIFY(!about);
