@@ -8,9 +8,9 @@
 #include <QDBusMessage>
 #include <QDBusPendingCallWatcher>
 #include <QDBusPendingReply>
-#include <QEventLoop>
 #include <QKeyEvent>
-#include <QPointer>
+#include <QScopedValueRollback>
+#include <QWindow>
 
 #include <memory>
 
@@ -112,6 +112,22 @@ bool isKey(const QEvent *event)
     return event->type() == QEvent::KeyPress || event->type() == QEvent::KeyRelease;
 }
 
+// What a person does with the pointer, as the window system hands it to a
+// window; Qt passes it on to the widget under it.
+bool isPointerInput(const QObject *receiver, const QEvent *event)
+{
+    switch (event->type()) {
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonRelease:
+    case QEvent::MouseButtonDblClick:
+    case QEvent::MouseMove:
+    case QEvent::Wheel:
+        return event->spontaneous() && receiver->isWindowType();
+    default:
+        return false;
+    }
+}
+
 // Qt's own connection to the accessibility bus, there while a reader may listen.
 QDBusConnection accessibilityBus()
 {
@@ -134,12 +150,20 @@ std::unique_ptr<QKeyEvent> copyOf(const QKeyEvent *key)
     return copy;
 }
 
+bool isTaken(const QDBusPendingCall &answer)
+{
+    const QDBusPendingReply<bool> taken = answer;
+    return taken.isValid() && taken.value();
+}
+
 }
 
 ReaderAwareApplication::ReaderAwareApplication(int &argc, char **argv)
     : QApplication(argc, argv)
 {
 }
+
+ReaderAwareApplication::~ReaderAwareApplication() = default;
 
 // Qt offers a key to its shortcuts before it delivers it, and a shortcut would
 // act at once, ahead of the keys still held: Alt+F would open the File menu,
@@ -153,27 +177,81 @@ bool ReaderAwareApplication::notify(QObject *receiver, QEvent *event)
         event->accept();
         return true;
     }
-    if (event->spontaneous() && isKey(event) && readersMayListen()) {
-        passOnUnlessTaken(receiver, static_cast<const QKeyEvent *>(event));
+    if (isHeldBack(receiver, event)) {
+        hold(receiver, event);
         return true;
     }
     return QApplication::notify(receiver, event);
 }
 
-// While the readers answer, the window goes on drawing and hearing from the
-// window system, but takes no input: the keys, clicks and wheel turns made
-// meanwhile wait in Qt's own queue, in the order they were made, and each is
-// handed on after this key, to the control that has the focus by then.
-void ReaderAwareApplication::passOnUnlessTaken(QObject *receiver, const QKeyEvent *key)
+// A key as the window system or an input method hands it over, while readers
+// may listen; and any input at all while input before it is held. The text
+// an input method hands over while held input is being handed on is that
+// input's doing (a field left commits what was being composed in it) and
+// goes where it is sent.
+bool ReaderAwareApplication::isHeldBack(const QObject *receiver, const QEvent *event) const
 {
-    const QPointer<QObject> target = receiver;
-    std::unique_ptr<QKeyEvent> copy = copyOf(key);
-    QDBusPendingCallWatcher answer(accessibilityBus().asyncCall(askReaders(key), AnswerBound));
-    QEventLoop waiting;
-    connect(&answer, &QDBusPendingCallWatcher::finished, &waiting, &QEventLoop::quit);
-    if (!answer.isFinished())
-        waiting.exec(QEventLoop::ExcludeUserInputEvents);
-    const QDBusPendingReply<bool> taken = answer;
-    if (target && !(taken.isValid() && taken.value()))
-        sendEvent(target, copy.get());
+    if (event->spontaneous() && isKey(event))
+        return readersMayListen() || !m_held.empty();
+    if (m_held.empty())
+        return false;
+    return isPointerInput(receiver, event) || (event->type() == QEvent::InputMethod && !m_handingOn);
+}
+
+// The readers are asked about a key at once, not once they have answered for
+// the one before, so that a key is held no longer than its own answer takes.
+void ReaderAwareApplication::hold(QObject *receiver, QEvent *event)
+{
+    HeldInput input{receiver, nullptr, std::nullopt};
+    if (isKey(event)) {
+        const auto *key = static_cast<const QKeyEvent *>(event);
+        input.event = copyOf(key);
+        if (readersMayListen()) {
+            input.answer = accessibilityBus().asyncCall(askReaders(key), AnswerBound);
+            auto *watcher = new QDBusPendingCallWatcher(*input.answer, this);
+            connect(watcher, &QDBusPendingCallWatcher::finished, this, [this, watcher] {
+                watcher->deleteLater();
+                handOnAnswered();
+            });
+        }
+    } else {
+        input.event.reset(event->clone());
+    }
+    m_held.push_back(std::move(input));
+}
+
+// Hands on the input at the head of the queue, up to the first key whose
+// answer is still to come. Handing one on may open a window that runs an
+// event loop of its own (a message box): what follows it is handed on from
+// there, and goes to that window if it has the focus by then.
+void ReaderAwareApplication::handOnAnswered()
+{
+    while (!m_held.empty() && (!m_held.front().answer || m_held.front().answer->isFinished())) {
+        const HeldInput input = std::move(m_held.front());
+        m_held.pop_front();
+        if (!m_held.empty())
+            QMetaObject::invokeMethod(this, &ReaderAwareApplication::handOnAnswered, Qt::QueuedConnection);
+        handOn(input);
+    }
+}
+
+// A key goes to the window with the focus by then, as the window system would
+// have sent it, and a pointer's input to the window it was made in. It is
+// handed past the queue (a send would hold it again), still spontaneous, so
+// that a click gives the focus as a click does.
+void ReaderAwareApplication::handOn(const HeldInput &input)
+{
+    const QScopedValueRollback handingOn(m_handingOn, true);
+    if (isKey(input.event.get())) {
+        if (input.answer && isTaken(*input.answer))
+            return;
+        QWindow *window = focusWindow();
+        if (QObject *target = window ? window : input.receiver.data())
+            sendEvent(target, input.event.get());
+    } else if (input.event->type() == QEvent::InputMethod) {
+        if (QObject *focus = focusObject())
+            QApplication::notify(focus, input.event.get());
+    } else if (input.receiver) {
+        QApplication::notify(input.receiver, input.event.get());
+    }
 }

@@ -3,11 +3,15 @@
 // Holding input until a screen reader has answered for the keys before it; nothing else of the application.
 
 #include <QApplication>
+#include <QDBusPendingCall>
+#include <QPointer>
 
-class QKeyEvent;
+#include <deque>
+#include <memory>
+#include <optional>
 
 // An application whose windows get no key that a screen reader keeps for
-// itself.
+// itself, and get the rest of their input in the order it was made.
 //
 // Qt 6.4 and 6.8, with Orca 43 and 48: Qt hands each key to the screen
 // reader first, but acts on it anyway when the reader has not answered
@@ -15,15 +19,32 @@ class QKeyEvent;
 // the first press of a double-press command (Orca's keypad Enter twice, for
 // "where am I" or "read the status line") answers the second one late, and
 // the program would press the focused button with it, or type the keypad's
-// "/" into a field. Here every key waits for the reader's own answer, and
-// keys, shortcuts and clicks act in the order they were made.
+// "/" into a field. Here every key waits for the readers' own answer. The
+// readers are asked about each key as it comes, and the input made behind a
+// key still unanswered (keys, clicks, wheel turns, an input method's text)
+// waits in one queue, whatever way it reached the program, and is handed on
+// in the order it came.
 class ReaderAwareApplication : public QApplication
 {
 public:
     ReaderAwareApplication(int &argc, char **argv);
+    ~ReaderAwareApplication() override;
 
     bool notify(QObject *receiver, QEvent *event) override;
 
 private:
-    void passOnUnlessTaken(QObject *receiver, const QKeyEvent *key);
+    struct HeldInput
+    {
+        QPointer<QObject> receiver;
+        std::unique_ptr<QEvent> event;
+        std::optional<QDBusPendingCall> answer;  // of the readers, for a key they were asked about
+    };
+
+    bool isHeldBack(const QObject *receiver, const QEvent *event) const;
+    void hold(QObject *receiver, QEvent *event);
+    void handOnAnswered();
+    void handOn(const HeldInput &input);
+
+    std::deque<HeldInput> m_held;
+    bool m_handingOn = false;
 };
