@@ -93,6 +93,7 @@ void refuseScaleBelowOne()
 std::unique_ptr<QApplication> openDisplay(int &argc, char *argv[])
 {
     refuseScaleBelowOne();
+    askInputMethodInTurn();
     HeldStderr stderrHeld;
     held = &stderrHeld;
     qtHandler = qInstallMessageHandler(handleOpeningMessage);

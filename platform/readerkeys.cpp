@@ -9,6 +9,8 @@
 #include <QDBusPendingCallWatcher>
 #include <QDBusPendingReply>
 #include <QKeyEvent>
+#include <QMouseEvent>
+#include <QWheelEvent>
 #include <QScopedValueRollback>
 #include <QWindow>
 
@@ -139,6 +141,8 @@ bool readersMayListen()
     return QAccessible::isActive() && accessibilityBus().isConnected();
 }
 
+using EventMaker = std::function<std::unique_ptr<QEvent>()>;
+
 // A copy is not spontaneous: neither this application nor Qt's bridge asks
 // the readers again.
 std::unique_ptr<QKeyEvent> copyOf(const QKeyEvent *key)
@@ -150,12 +154,64 @@ std::unique_ptr<QKeyEvent> copyOf(const QKeyEvent *key)
     return copy;
 }
 
+// An event held as it came, for one that holds its own state: a key, an input
+// method's text.
+EventMaker keptAsIs(const QEvent *event)
+{
+    return [kept = std::shared_ptr<const QEvent>(event->clone())] { return std::unique_ptr<QEvent>(kept->clone()); };
+}
+
+// Qt 6.4 to 6.11 keep where the pointer is in one record for each device,
+// which an event shares with the events made after it: a click held as it came
+// would be handed on where the pointer has gone since. A pointer's input is
+// held as its values and made afresh as it is handed on.
+EventMaker madeAfresh(const QMouseEvent *mouse)
+{
+    return [type = mouse->type(), at = mouse->position(), inWindow = mouse->scenePosition(),
+            onScreen = mouse->globalPosition(), button = mouse->button(), buttons = mouse->buttons(),
+            modifiers = mouse->modifiers(), device = mouse->pointingDevice(), time = mouse->timestamp()] {
+        auto made = std::make_unique<QMouseEvent>(type, at, inWindow, onScreen, button, buttons, modifiers, device);
+        made->setTimestamp(time);
+        return std::unique_ptr<QEvent>(std::move(made));
+    };
+}
+
+EventMaker madeAfresh(const QWheelEvent *wheel)
+{
+    return [at = wheel->position(), onScreen = wheel->globalPosition(), pixels = wheel->pixelDelta(),
+            angle = wheel->angleDelta(), buttons = wheel->buttons(), modifiers = wheel->modifiers(),
+            phase = wheel->phase(), inverted = wheel->inverted(), source = wheel->source(),
+            device = wheel->pointingDevice(), time = wheel->timestamp()] {
+        auto made = std::make_unique<QWheelEvent>(at, onScreen, pixels, angle, buttons, modifiers, phase, inverted,
+                                                  source, device);
+        made->setTimestamp(time);
+        return std::unique_ptr<QEvent>(std::move(made));
+    };
+}
+
+EventMaker heldAs(const QEvent *event)
+{
+    if (event->type() == QEvent::Wheel)
+        return madeAfresh(static_cast<const QWheelEvent *>(event));
+    if (event->isPointerEvent())
+        return madeAfresh(static_cast<const QMouseEvent *>(event));
+    if (isKey(event))
+        return keptAsIs(copyOf(static_cast<const QKeyEvent *>(event)).get());
+    return keptAsIs(event);
+}
+
 bool isTaken(const QDBusPendingCall &answer)
 {
     const QDBusPendingReply<bool> taken = answer;
     return taken.isValid() && taken.value();
 }
 
+}
+
+void askInputMethodInTurn()
+{
+    if (!qEnvironmentVariableIsSet("IBUS_ENABLE_SYNC_MODE"))
+        qputenv("IBUS_ENABLE_SYNC_MODE", "1");
 }
 
 ReaderAwareApplication::ReaderAwareApplication(int &argc, char **argv)
@@ -202,20 +258,14 @@ bool ReaderAwareApplication::isHeldBack(const QObject *receiver, const QEvent *e
 // the one before, so that a key is held no longer than its own answer takes.
 void ReaderAwareApplication::hold(QObject *receiver, QEvent *event)
 {
-    HeldInput input{receiver, nullptr, std::nullopt};
-    if (isKey(event)) {
-        const auto *key = static_cast<const QKeyEvent *>(event);
-        input.event = copyOf(key);
-        if (readersMayListen()) {
-            input.answer = accessibilityBus().asyncCall(askReaders(key), AnswerBound);
-            auto *watcher = new QDBusPendingCallWatcher(*input.answer, this);
-            connect(watcher, &QDBusPendingCallWatcher::finished, this, [this, watcher] {
-                watcher->deleteLater();
-                handOnAnswered();
-            });
-        }
-    } else {
-        input.event.reset(event->clone());
+    HeldInput input{receiver, heldAs(event), std::nullopt};
+    if (isKey(event) && readersMayListen()) {
+        input.answer = accessibilityBus().asyncCall(askReaders(static_cast<const QKeyEvent *>(event)), AnswerBound);
+        auto *watcher = new QDBusPendingCallWatcher(*input.answer, this);
+        connect(watcher, &QDBusPendingCallWatcher::finished, this, [this, watcher] {
+            watcher->deleteLater();
+            handOnAnswered();
+        });
     }
     m_held.push_back(std::move(input));
 }
@@ -236,22 +286,23 @@ void ReaderAwareApplication::handOnAnswered()
 }
 
 // A key goes to the window with the focus by then, as the window system would
-// have sent it, and a pointer's input to the window it was made in. It is
-// handed past the queue (a send would hold it again), still spontaneous, so
-// that a click gives the focus as a click does.
+// have sent it, an input method's text to the control with the focus, and a
+// pointer's input to the window it was made in. Made afresh, the event is not
+// spontaneous: it is not held again, and Qt's bridge does not ask the readers
+// about a key again.
 void ReaderAwareApplication::handOn(const HeldInput &input)
 {
     const QScopedValueRollback handingOn(m_handingOn, true);
-    if (isKey(input.event.get())) {
+    const std::unique_ptr<QEvent> event = input.event();
+    QObject *target = input.receiver;
+    if (isKey(event.get())) {
         if (input.answer && isTaken(*input.answer))
             return;
-        QWindow *window = focusWindow();
-        if (QObject *target = window ? window : input.receiver.data())
-            sendEvent(target, input.event.get());
-    } else if (input.event->type() == QEvent::InputMethod) {
-        if (QObject *focus = focusObject())
-            QApplication::notify(focus, input.event.get());
-    } else if (input.receiver) {
-        QApplication::notify(input.receiver, input.event.get());
+        if (QWindow *window = focusWindow())
+            target = window;
+    } else if (event->type() == QEvent::InputMethod) {
+        target = focusObject();
     }
+    if (target)
+        sendEvent(target, event.get());
 }

@@ -7,6 +7,7 @@
 #include <QPointer>
 
 #include <deque>
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -24,6 +25,13 @@
 // key still unanswered (keys, clicks, wheel turns, an input method's text)
 // waits in one queue, whatever way it reached the program, and is handed on
 // in the order it came.
+// Qt 6.4 to 6.11 hand a key to ibus, the input method of GNOME and of
+// Debian's desktops, and act on it once ibus has answered, as that answer
+// comes; a click made meanwhile goes ahead of the key. Asked while the key is
+// read, ibus answers in its place among the rest of the input. To be called
+// before the application is made; a choice of the user's own stands.
+void askInputMethodInTurn();
+
 class ReaderAwareApplication : public QApplication
 {
 public:
@@ -36,7 +44,7 @@ private:
     struct HeldInput
     {
         QPointer<QObject> receiver;
-        std::unique_ptr<QEvent> event;
+        std::function<std::unique_ptr<QEvent>()> event;  // made as it is handed on
         std::optional<QDBusPendingCall> answer;  // of the readers, for a key they were asked about
     };
 

@@ -18,7 +18,8 @@ required_packages+=(
 
 # To test it as a desktop does: installed files, the accessibility bus, a
 # Wayland compositor, the Debian package and its checkers, a dark colour scheme, a font with
-# the Arabic decimal separator, and a screen reader with a window manager.
+# the Arabic decimal separator, a screen reader with a window manager, and
+# GNOME's input method.
 test_packages=(
     desktop-file-utils appstream file
     dbus at-spi2-core python3-pyatspi
@@ -28,6 +29,7 @@ test_packages=(
     xdotool x11-utils python3-pil
     qt6ct fonts-dejavu-core
     orca speech-dispatcher speech-dispatcher-espeak-ng openbox x11-xserver-utils
+    ibus
     lintian devscripts blhc
     ccache
 )

@@ -7,6 +7,7 @@ pixels for the status colours. Each scene starts the program afresh.
 Run by run-desktop-test: end_to_end.py PROGRAM
 """
 import os
+import random
 import select
 import subprocess
 import sys
@@ -47,14 +48,38 @@ def highlighted(window):
 
 
 # Input sent back to back with no pause, as a remote desktop or a fast hand
-# sends it ("type:" keys, "click:" a field or CALCULATE, "pause" as long as a
-# reader may take to answer): its steps, and the fields and figure after them.
+# sends it ("type:" keys, "key:" named keys, "click:" a field or CALCULATE,
+# "pause" as long as a reader may take to answer, "sleep:" seconds): its
+# steps, and the fields and figure after them.
 IN_ORDER = {
     "typing across clicks": ("click:Height pause type:67 click:Weight pause type:154 click:Height pause type:8",
                              ("678", "154", "")),
     "CALCULATE clicked as the last digit goes": (
         "click:Height pause type:67 click:Weight pause type:154 click:CALCULATE", ("67", "154", "24.1")),
 }
+
+
+def generated_input(rng, length=16):
+    """Digits, BackSpace, Tabs to the other field and clicks on either field,
+    a few milliseconds apart, and the texts of the two fields they leave. A
+    field reached by Tab has its text selected, and a key replaces it; a
+    click is never on the field clicked last, which would be a double click."""
+    texts, field, clicked, selected, steps = {"Height": "", "Weight": ""}, None, None, False, []
+    for step in [rng.choice(["Height", "Weight"])] + rng.choices([*"0123456789", "BackSpace", "Tab", "click"], k=length):
+        if step in texts or step == "click":
+            field = clicked = step if step in texts else ("Weight" if clicked == "Height" else "Height")
+            selected = False
+            steps.append(f"click:{field}")
+        elif step == "Tab":
+            steps.append("key:" + ",".join(["Tab" if field == "Height" else "shift+Tab"] * 3))
+            field = "Weight" if field == "Height" else "Height"
+            selected = bool(texts[field])
+        else:
+            kept = "" if selected else texts[field]
+            texts[field], selected = kept[:-1] if step == "BackSpace" else kept + step, False
+            steps.append(f"key:{step}")
+        steps.append(f"sleep:{rng.randint(0, 10) / 1000}")
+    return " ".join(steps), (texts["Height"], texts["Weight"], "")
 
 
 class Scene(ProgramTest):
@@ -70,21 +95,25 @@ class Scene(ProgramTest):
         command = []
         for kind, _, what in (step.partition(":") for step in steps.split()):
             if kind == "click":
+                # a field at its right end, where a click leaves the cursor after the text
                 x, y, width, height = extents(self.control("push button" if what.isupper() else "text", what))
-                command += ["mousemove", str(x + width // 2), str(y + height // 2), "click", "1"]
+                command += ["mousemove", str(x + (width // 2 if what.isupper() else width - 3)), str(y + height // 2),
+                            "click", "1"]
+            elif kind in ("type", "key"):
+                command += ["key", "--delay", "0", *(what.split(",") if kind == "key" else what)]
             else:
-                command += ["key", "--delay", "0", *what] if kind == "type" else ["sleep", "0.3"]
+                command += ["sleep", what or "0.3"]
         xdotool(*command)
 
-    def check_input_keeps_its_order(self, timeout=5):
+    def check_input_keeps_its_order(self, table, timeout=5):
         def after():
             return text_of(self.control("text", "Height")), text_of(self.control("text", "Weight")), self.result()
-        for name, (steps, expected) in IN_ORDER.items():
+        for name, (steps, expected) in table.items():
             with self.subTest(name):
                 click(self.control("push button", "Reset"))
                 self.send_back_to_back(steps)
                 eventually(lambda: after() == expected, timeout)
-                self.assertEqual(after(), expected, "the fields typed and the figure shown")
+                self.assertEqual(after(), expected, f"the fields typed and the figure shown after {steps}")
 
     def answer_box(self, title, message):
         """Checks the message box that has opened, then closes it with Enter."""
@@ -156,7 +185,7 @@ class EndToEnd(Scene):
         self.answer_box("Oops!", "Please Enter Or Select A Value For Both Height And Weight")
 
     def test_input_keeps_its_order(self):
-        self.check_input_keeps_its_order()
+        self.check_input_keeps_its_order(IN_ORDER)
 
     def test_about_and_back(self):
         self.calculate("67", "154")
@@ -228,7 +257,44 @@ class SlowReader(Scene):
         self.assertTrue(self.told_reader("KP_Up"), "a keypad key is told by its keypad name")
 
     def test_input_keeps_its_order(self):
-        self.check_input_keeps_its_order(timeout=15)
+        self.check_input_keeps_its_order(IN_ORDER, timeout=15)
+
+
+class Ibus:
+    """A scene with GNOME's input method, ibus, and its plain US engine: each
+    key goes to ibus first and comes back to the program when ibus answers."""
+
+    environment = {"QT_IM_MODULE": "ibus"}
+    typed = "1234567890" * 4
+
+    def setUp(self):
+        self.ibus = subprocess.Popen(["ibus-daemon", "--panel=disable"], stderr=subprocess.DEVNULL)
+        self.addCleanup(stop, self.ibus)
+        engine = ["ibus", "engine", "xkb:us::eng"]
+        self.assertIsNotNone(wait_for(lambda: subprocess.run(engine, capture_output=True).returncode == 0 or None),
+                             "ibus runs its US engine")
+        super().setUp()
+
+    def test_digits_typed_at_full_speed(self):
+        height = self.control("text", "Height")
+        click(height)
+        xdotool("type", "--delay", "1", self.typed)
+        self.assertEventually(lambda: len(text_of(height)) == len(self.typed), "every digit arrives", timeout=15)
+        self.assertEqual(text_of(height), self.typed, "the digits in the order typed")
+
+
+class InputMethod(Ibus, Scene):
+    def test_input_keeps_its_order(self):
+        self.check_input_keeps_its_order(IN_ORDER)
+
+    def test_generated_input(self):
+        seed = int(os.environ.get("INPUT_SEED", time.time()))
+        rng = random.Random(seed)
+        self.check_input_keeps_its_order({f"seed {seed}, run {run}": generated_input(rng) for run in range(6)})
+
+
+class SlowReaderThroughInputMethod(Ibus, SlowReader):
+    typed = "1234567890"
 
 
 class FailingOpener(Scene):
