@@ -6,6 +6,8 @@
 #include <QInputMethodEvent>
 #include <QRegularExpression>
 
+#include <algorithm>
+
 class TestMeasure : public QObject
 {
     Q_OBJECT
@@ -201,6 +203,15 @@ void TestMeasure::pickHeaderEntry()
     QCOMPARE(child<TextBox>(window, qPrintable(field))->text(), QString("12.5"));
     QVERIFY(child<Label>(window, "lblResult")->caption().isEmpty());
     QCOMPARE(highlightedLine(window), 0);
+#if QT_VERSION < QT_VERSION_CHECK(6, 8, 0)
+    // Stepped back to it by key, the closed list says the header as any entry.
+    picker->setListIndex(1);
+    QTest::keyClick(picker, Qt::Key_Up);
+    const QString said = QStringLiteral("%1, 1 of %2").arg(picker->itemText(0)).arg(picker->count());
+    const QList<QWidget *> parts = picker->findChildren<QWidget *>(Qt::FindDirectChildrenOnly);
+    QVERIFY2(std::ranges::any_of(parts, [&](const QWidget *part) { return part->accessibleName() == said; }),
+             qPrintable(said));
+#endif
 }
 
 void TestMeasure::chooseUnit_data()
