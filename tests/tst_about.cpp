@@ -267,11 +267,16 @@ void TestAbout::linkOpens()
     QTEST(lines.value(1), "opened");
     QCOMPARE(lines.value(2), App::Path());
     QCOMPARE(messages.shown.size(), 0u);
-    if (link.startsWith(u"about"))
+    const bool inAbout = link.startsWith(u"about");
+    if (inAbout) {
         QVERIFY(openAboutWindows() == 1);
+        // The other link clicked at once is no repeat of this one.
+        clickOn(child<Label>(label->window(), label->objectName() == u"lblUrl" ? "lblEmail" : "lblUrl"));
+        QTRY_COMPARE(openerRecord().size() / 4, 2);
+    }
     QTest::qWait(1100);  // past a screen reader's repeat: a new click opens again
     clickOn(label);
-    QTRY_COMPARE(openerRecord().size() / 4, 2);
+    QTRY_COMPARE(openerRecord().size() / 4, inAbout ? 3 : 2);
 }
 
 void TestAbout::linkFails_data()
