@@ -12,6 +12,7 @@
 #include <QMouseEvent>
 #include <QWheelEvent>
 #include <QScopedValueRollback>
+#include <QWidget>
 #include <QWindow>
 
 #include <memory>
@@ -200,6 +201,12 @@ EventMaker heldAs(const QEvent *event)
     return keptAsIs(event);
 }
 
+bool isDisabledWindow(const QObject *object)
+{
+    const auto *widget = qobject_cast<const QWidget *>(object);
+    return widget && widget->isWindow() && !widget->isEnabled();
+}
+
 bool isTaken(const QDBusPendingCall &answer)
 {
     const QDBusPendingReply<bool> taken = answer;
@@ -227,11 +234,21 @@ ReaderAwareApplication::~ReaderAwareApplication() = default;
 // just before would go to the menu instead of its field. Taken from the
 // shortcuts here, the key is held as any other; passed on, Qt offers it to
 // them again.
+//
+// Qt 6.4 and 6.8 tell readers of a window's activation as the window system
+// makes it; a window About or a message box holds disabled, clicked, has the
+// keyboard for the moment before it hands it on to the window in front, and
+// is told to readers as activated all the same. Its activation goes on
+// untold: Qt's bridge tells only what the window system made.
 bool ReaderAwareApplication::notify(QObject *receiver, QEvent *event)
 {
     if (event->spontaneous() && event->type() == QEvent::ShortcutOverride && readersMayListen()) {
         event->accept();
         return true;
+    }
+    if (event->spontaneous() && event->type() == QEvent::WindowActivate && isDisabledWindow(receiver)) {
+        QEvent untold(QEvent::WindowActivate);
+        return QApplication::notify(receiver, &untold);
     }
     if (isHeldBack(receiver, event)) {
         hold(receiver, event);

@@ -69,6 +69,18 @@ def stop(*processes):
             process.wait()
 
 
+def start_ibus():
+    """GNOME's input method, ibus, with its plain US engine, as Debian's
+    desktops run it: each key goes to ibus first. Returns its process once
+    the engine is chosen."""
+    ibus = subprocess.Popen(["ibus-daemon", "--panel=disable"], stderr=subprocess.DEVNULL)
+    engine = ["ibus", "engine", "xkb:us::eng"]
+    if wait_for(lambda: subprocess.run(engine, capture_output=True).returncode == 0 or None) is None:
+        stop(ibus)
+        raise AssertionError("ibus never ran its US engine")
+    return ibus
+
+
 def wait_for(find, timeout=10):
     """What `find` finds, looked for once at least, however little time is left."""
     end = time.time() + timeout
@@ -99,13 +111,14 @@ class Events:
         self.stop = lambda: pyatspi.Registry.deregisterEventListener(record, *kinds)
         pyatspi.Registry.registerEventListener(record, *kinds)
 
-    def arrived(self, wanted, timeout=5):
-        """Whether an event from a source with this (role, name) arrives in time."""
+    def arrived(self, wanted, timeout=5, since=0):
+        """Whether an event from a source with this (role, name) arrives in
+        time, or has since the `since`th event."""
         end = time.time() + timeout
-        while wanted not in self.seen and time.time() < end:
+        while wanted not in self.seen[since:] and time.time() < end:
             GLib.MainContext.default().iteration(False)
             time.sleep(0.01)
-        return wanted in self.seen
+        return wanted in self.seen[since:]
 
 
 def application(name):
