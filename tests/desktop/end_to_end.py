@@ -15,7 +15,8 @@ import time
 
 from PIL import ImageGrab
 
-from atspi import Events, ProgramTest, click, eventually, extents, find, main, states, status_line, stop, text_of, wait_for, xdotool
+from atspi import (MAIN_WINDOW, Events, ProgramTest, click, eventually, extents, find, main, start_ibus, states,
+                   status_line, stop, text_of, wait_for, xdotool)
 
 HIGHLIGHT = (255, 192, 192)
 NORMAL = (255, 255, 255)
@@ -56,6 +57,9 @@ IN_ORDER = {
                              ("678", "154", "")),
     "CALCULATE clicked as the last digit goes": (
         "click:Height pause type:67 click:Weight pause type:154 click:CALCULATE", ("67", "154", "24.1")),
+    # Space presses a button as it is let go.
+    "Space on CALCULATE, then a click": (
+        "click:Height pause type:67 click:Weight pause type:154 key:Tab,Tab,Tab,space click:Height", ("67", "154", "24.1")),
 }
 
 
@@ -202,6 +206,11 @@ class EndToEnd(Scene):
         self.assertEqual([e for e in events[chosen:] if e[0] == "window:activate" and e[1] != ("dialog", "About ")
                           or e[0] == "object:state-changed:focused" and e[2] and e[1] != ("push button", "OK")], [],
                          "no reader hears the main window or its controls activated while About opens")
+        clicked = len(told.seen)
+        click(self.control("text", "Height"))
+        self.assertTrue(told.arrived(("dialog", "About "), since=clicked), "a click on the main window gives About the keys")
+        self.assertNotIn(("window:activate", ("frame", MAIN_WINDOW)), list(zip(told.kinds, told.seen))[clicked:],
+                         "nor is the main window heard activated by it")
         key("Escape")
         self.assertEventually(lambda: find(self.app, "dialog", "About ") is None, "Escape closes About")
         self.assertEventually(lambda: "sensitive" in states(self.window), "the main window takes input again")
@@ -261,18 +270,13 @@ class SlowReader(Scene):
 
 
 class Ibus:
-    """A scene with GNOME's input method, ibus, and its plain US engine: each
-    key goes to ibus first and comes back to the program when ibus answers."""
+    """A scene through GNOME's input method."""
 
     environment = {"QT_IM_MODULE": "ibus"}
     typed = "1234567890" * 4
 
     def setUp(self):
-        self.ibus = subprocess.Popen(["ibus-daemon", "--panel=disable"], stderr=subprocess.DEVNULL)
-        self.addCleanup(stop, self.ibus)
-        engine = ["ibus", "engine", "xkb:us::eng"]
-        self.assertIsNotNone(wait_for(lambda: subprocess.run(engine, capture_output=True).returncode == 0 or None),
-                             "ibus runs its US engine")
+        self.addCleanup(stop, start_ibus())
         super().setUp()
 
     def test_digits_typed_at_full_speed(self):

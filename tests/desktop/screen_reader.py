@@ -16,10 +16,18 @@ import sys
 import tempfile
 import time
 
-from atspi import ProgramTest, eventually, main, stop, text_of
-from orca import orca_platform, settings as orca_settings
+from atspi import ProgramTest, eventually, main, start_ibus, stop, text_of
 
-ORCA = int(orca_platform.version.split(".")[0])
+# Orca 50 and later say more of each key and step, and leave keypad keys of
+# their own to the window: the steps are written for Orca 43 and 48.
+try:
+    from orca import orca_platform
+    ORCA = int(orca_platform.version.split(".")[0])
+except (ImportError, AttributeError, ValueError) as unreadable:
+    sys.exit(f"screen_reader: the installed Orca cannot be read ({unreadable}); the steps are for Orca 43 and 48")
+if ORCA >= 50:
+    print(f"screen_reader: skipped: the steps are for Orca 43 and 48, and Orca {orca_platform.version} is installed")
+    sys.exit(77)
 # at-spi2-core 2.56, beside Orca 48, names the push-button role "button".
 BUTTON = "button" if ORCA >= 48 else "push button"
 # Orca 48 names the status-bar role in two words.
@@ -44,7 +52,8 @@ def picked(entry, place):
 
 # Each step: its name, the keys pressed one at a time ("type:" types its text
 # a character at a time; keys that share an entry are pressed at once after
-# each other, as a double press), the phrases the reader says in answer, each
+# each other, as a double press; "fast:" keys 30 ms apart, as a fast typist
+# presses them, each released before the next), the phrases the reader says in answer, each
 # as many times as it is listed ("|" parts one utterance from the next), and
 # what fields hold afterwards, where a step checks that.
 STEPS = [
@@ -77,6 +86,8 @@ STEPS = [
      [f"Reset {BUTTON}", f"Your BMI is 22.0, Normal {STATUS_BAR}"], {"Height": "170"}),
     ("Reset", ["space"], ["Fields and result cleared"]),
     ("no result on demand", ["Insert+KP_Enter Insert+KP_Enter"], [f"No BMI shown {STATUS_BAR}"]),
+    ("typed fast", ["Tab", "fast:6 7 Tab Tab Tab 1 5 4 Return"], ["Height text", "Your BMI is 24.1, Normal"],
+     {"Height": "67", "Weight": "154"}),
     ("About", ["alt+h", "a"],
      [ABOUT_OPENS, "Verided DAR Uzed.", "Version 1.1.", "Copyright", "Contact: info@verided.example.",
       "Web Site: www.verided.example/software.", f"OK {BUTTON}"]),
@@ -128,7 +139,7 @@ class Reader:
             copy.write(source.read()
                        .replace("open(args.debug_file, 'w')", "open(args.debug_file, 'w', buffering=1)")
                        .replace("debug.debugLevel = debug.LEVEL_ALL", "debug.debugLevel = debug.LEVEL_INFO")
-                       .replace("if otherOrcas():", "if False:"))
+                       .replace("if otherOrcas():", "if False:").replace("if other_orcas():", "if False:"))
         self.orca = subprocess.Popen([sys.executable, orca, "-u", os.path.join(folder, "prefs"), "--debug-file", self.log],
                                      env=environment, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
         eventually(lambda: "Screen reader on" in self.heard(0), timeout=30)
@@ -171,8 +182,9 @@ ECHOES = {"tab", "left shift"}
 PRESS_BEGUN = rb"vvvvv PROCESS ATSPI_KEY_PRESSED_EVENT|input_event_manager\.process_keyboard_event"
 PRESS_DONE = b"^^^^^ PROCESS ATSPI_KEY_PRESSED_EVENT"
 # Sooner after the reader's last key or answer, a key would be a double press,
-# or hurry past an answer a person waits to hear.
-PACE = orca_settings.doubleClickTimeout
+# or hurry past an answer a person waits to hear: Orca's double-press time, a
+# setting left at its default up to Orca 48 and fixed from Orca 50 on.
+PACE = 0.5
 
 
 def press(keys, reader):
@@ -184,7 +196,8 @@ def press(keys, reader):
     while the reader clicks, would wait on the reader as the reader waits on
     the click. Returns when the last key went down."""
     def send(*command):
-        presses = 0 if command[0] == "keyup" else sum(len(chord.split("+")) for chord in command[1:])
+        chords = command[3:] if command[1] == "--delay" else command[1:]
+        presses = 0 if command[0] == "keyup" else sum(len(chord.split("+")) for chord in chords)
         time.sleep(max(0, reader.handled + PACE - time.time()) if presses else 0)
         start, went = reader.position(), time.time()
         subprocess.run(["xdotool", *command], check=True)
@@ -196,6 +209,9 @@ def press(keys, reader):
 
     pressed = time.time()
     for key in keys:
+        if key.startswith("fast:"):
+            pressed = send("key", "--delay", "30", *key[5:].split())
+            continue
         for entry in list(key[5:]) if key.startswith("type:") else [key]:
             *held, last = entry.split("+")
             if held and set(held) <= MODIFIERS:
@@ -213,6 +229,8 @@ def press(keys, reader):
 class ScreenReader(ProgramTest):
     # An opener that fails, so that activating the link is answered by a message.
     opener_exit = 3
+    # Keys go through GNOME's input method, as on Debian's desktops.
+    environment = {"QT_IM_MODULE": "ibus"}
 
     @classmethod
     def setUpClass(cls):
@@ -220,6 +238,7 @@ class ScreenReader(ProgramTest):
         cls.window_manager = subprocess.Popen(["openbox", "--sm-disable"], stdout=subprocess.DEVNULL,
                                               stderr=subprocess.DEVNULL)
         cls.reader = Reader(cls.folder.name)
+        cls.ibus = start_ibus()
         # The review keys are those of the keypad with Num Lock off (KP_Up for 8).
         if re.search(r"Num Lock:\s+on", subprocess.run(["xset", "q"], capture_output=True, text=True).stdout):
             subprocess.run(["xdotool", "key", "Num_Lock"], check=True)
@@ -228,7 +247,7 @@ class ScreenReader(ProgramTest):
 
     @classmethod
     def tearDownClass(cls):
-        stop(cls.reader.orca, cls.reader.speech, cls.window_manager)
+        stop(cls.ibus, cls.reader.orca, cls.reader.speech, cls.window_manager)
         shutil.copy(cls.reader.log, "screen_reader-orca.log")  # kept beside the build, to read after a failure
         cls.folder.cleanup()
 
