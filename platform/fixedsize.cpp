@@ -48,8 +48,14 @@ public:
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override
     {
-        if (watched == m_window && event->type() == QEvent::WindowStateChange && event->spontaneous())
+        if (watched != m_window || !event->spontaneous())
+            return false;
+        if (event->type() == QEvent::WindowStateChange)
             refuseMaximised();
+        // Weston gives the window back its own size with no word of its
+        // state, which the refusal has already put back.
+        else if (event->type() == QEvent::Resize && !m_window->isMaximized())
+            m_window->layout()->setSizeConstraint(QLayout::SetFixedSize);
         return false;
     }
 

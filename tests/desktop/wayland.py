@@ -152,6 +152,7 @@ class OnScaleOne(ProgramTest):
         xdotool("mousemove", "--sync", str(x + right - 36 * scale), str(y + top + 15 * scale),
                 "mousemove", "--sync", str(x + right - 40 * scale), str(y + top + 15 * scale), "click", "1")
         self.assertEventually(lambda: drawn(self.output) == before, "the window keeps its size and place")
+        self.assertEventually(lambda: "resizable" not in states(self.window), "and its size fixed again")
         self.type(*"67")
         self.assertEventually(lambda: self.control("text", "Height").queryText().getText(0, -1) == "67",
                               "the program goes on")
