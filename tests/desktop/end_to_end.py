@@ -57,9 +57,10 @@ IN_ORDER = {
                              ("678", "154", "")),
     "CALCULATE clicked as the last digit goes": (
         "click:Height pause type:67 click:Weight pause type:154 click:CALCULATE", ("67", "154", "24.1")),
-    # Space presses a button as it is let go.
+    # Space presses a button as it is let go; a click on the unit already
+    # chosen takes the focus and changes nothing.
     "Space on CALCULATE, then a click": (
-        "click:Height pause type:67 click:Weight pause type:154 key:Tab,Tab,Tab,space click:Height", ("67", "154", "24.1")),
+        "click:Height pause type:67 click:Weight pause type:154 key:Tab,Tab,Tab,space click:pounds", ("67", "154", "24.1")),
 }
 
 
@@ -100,8 +101,10 @@ class Scene(ProgramTest):
         for kind, _, what in (step.partition(":") for step in steps.split()):
             if kind == "click":
                 # a field at its right end, where a click leaves the cursor after the text
-                x, y, width, height = extents(self.control("push button" if what.isupper() else "text", what))
-                command += ["mousemove", str(x + (width // 2 if what.isupper() else width - 3)), str(y + height // 2),
+                field = what in ("Height", "Weight")
+                role = "text" if field else "push button" if what.isupper() else "radio button"
+                x, y, width, height = extents(self.control(role, what))
+                command += ["mousemove", str(x + (width - 3 if field else width // 2)), str(y + height // 2),
                             "click", "1"]
             elif kind in ("type", "key"):
                 command += ["key", "--delay", "0", *(what.split(",") if kind == "key" else what)]
