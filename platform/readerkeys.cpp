@@ -15,6 +15,7 @@
 #include <QWidget>
 #include <QWindow>
 
+#include <algorithm>
 #include <memory>
 
 namespace {
@@ -201,10 +202,18 @@ EventMaker heldAs(const QEvent *event)
     return keptAsIs(event);
 }
 
-bool isDisabledWindow(const QObject *object)
+// A window disabled by the window it has opened in front of it (About, a
+// message box), while that is open; closed, the window is made whole again
+// just after the window system has handed it the keyboard back.
+bool isHeldByWindowInFront(const QObject *object)
 {
-    const auto *widget = qobject_cast<const QWidget *>(object);
-    return widget && widget->isWindow() && !widget->isEnabled();
+    const auto *window = qobject_cast<const QWidget *>(object);
+    if (!window || !window->isWindow() || window->isEnabled())
+        return false;
+    const QWidgetList tops = QApplication::topLevelWidgets();
+    return std::ranges::any_of(tops, [window](const QWidget *top) {
+        return top->isVisible() && top->windowHandle() && top->windowHandle()->transientParent() == window->windowHandle();
+    });
 }
 
 bool isTaken(const QDBusPendingCall &answer)
@@ -246,7 +255,7 @@ bool ReaderAwareApplication::notify(QObject *receiver, QEvent *event)
         event->accept();
         return true;
     }
-    if (event->spontaneous() && event->type() == QEvent::WindowActivate && isDisabledWindow(receiver)) {
+    if (event->spontaneous() && event->type() == QEvent::WindowActivate && isHeldByWindowInFront(receiver)) {
         QEvent untold(QEvent::WindowActivate);
         return QApplication::notify(receiver, &untold);
     }
