@@ -52,23 +52,31 @@ protected:
             return false;
         if (event->type() == QEvent::WindowStateChange)
             refuseMaximised();
-        // Weston gives the window back its own size with no word of its
-        // state, which the refusal has already put back.
-        else if (event->type() == QEvent::Resize && !m_window->isMaximized())
-            m_window->layout()->setSizeConstraint(QLayout::SetFixedSize);
+        // Refused, the window is given back its own size with no word of
+        // its state, which the refusal has already put back.
+        else if (event->type() == QEvent::Resize && m_refused && !m_window->isMaximized())
+            fixSize();
         return false;
     }
 
 private:
     void refuseMaximised()
     {
-        if (m_window->isMaximized())
+        m_refused = m_window->isMaximized();
+        if (m_refused)
             QMetaObject::invokeMethod(m_window, &QWidget::showNormal, Qt::QueuedConnection);
         else
-            m_window->layout()->setSizeConstraint(QLayout::SetFixedSize);
+            fixSize();
+    }
+
+    void fixSize()
+    {
+        m_refused = false;
+        m_window->layout()->setSizeConstraint(QLayout::SetFixedSize);
     }
 
     QWidget *const m_window;
+    bool m_refused = false;
 };
 
 }

@@ -187,12 +187,14 @@ class EndToEnd(Scene):
         self.assertEqual(self.result(), "")
         self.assertEqual(highlighted(self.window), 0, "Reset clears the result panel")
         # Enter on a focused button presses that button; from a field it presses CALCULATE
-        click(self.control("text", "Height"))
         told = Events("object:state-changed:focused")
         self.addCleanup(told.stop)
+        click(self.control("text", "Height"))
+        self.assertTrue(told.arrived(("text", "Height")), "the click gives the field the focus")
+        pressed = len(told.seen)
         key("Return")
-        self.assertTrue(told.arrived(("push button", "OK")), "the box's OK takes the focus")
-        self.assertNotIn(("text", "Height"), [s for s, gained in zip(told.seen, told.details) if gained],
+        self.assertTrue(told.arrived(("push button", "OK"), since=pressed), "the box's OK takes the focus")
+        self.assertNotIn(("text", "Height"), [s for s, gained in list(zip(told.seen, told.details))[pressed:] if gained],
                          "no reader hears the field the box disables take the focus")
         self.answer_box("Oops!", "Please Enter Or Select A Value For Both Height And Weight")
 
