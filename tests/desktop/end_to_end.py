@@ -68,13 +68,14 @@ def generated_input(rng, length=16):
     """Digits, BackSpace, Tabs to the other field and clicks on either field,
     a few milliseconds apart, and the texts of the two fields they leave. A
     field reached by Tab has its text selected, and a key replaces it; a
-    click is never on the field clicked last, which would be a double click."""
+    click is never on the field clicked last, which would be a double click,
+    and End after it puts the cursor after a text longer than the field."""
     texts, field, clicked, selected, steps = {"Height": "", "Weight": ""}, None, None, False, []
     for step in [rng.choice(["Height", "Weight"])] + rng.choices([*"0123456789", "BackSpace", "Tab", "click"], k=length):
         if step in texts or step == "click":
             field = clicked = step if step in texts else ("Weight" if clicked == "Height" else "Height")
             selected = False
-            steps.append(f"click:{field}")
+            steps.append(f"click:{field} key:End")
         elif step == "Tab":
             steps.append("key:" + ",".join(["Tab" if field == "Height" else "shift+Tab"] * 3))
             field = "Weight" if field == "Height" else "Height"
