@@ -292,7 +292,9 @@ void TestScaling::aboutOpensOnTheMainWindowsMonitor()
             const QPoint frameCentre = clientOnScreen(about, monitor) + about->frameGeometry().center() - about->geometry().topLeft();
             return (frameCentre - monitor->availableGeometry().center()).manhattanLength();
         };
-        QTRY_VERIFY2(offCentre() <= 2, qPrintable(QString("%1 px off the monitor's centre; %2 %3 %4, About on %5").arg(offCentre()).arg(monitor->name()).arg(QDebug::toString(about->frameGeometry())).arg(QDebug::toString(monitor->availableGeometry())).arg(about->screen()->name())));
+        // Until the window manager has framed About, its frame is not yet the one centred.
+        const auto framed = [&] { return about->frameGeometry() != about->geometry(); };
+        QTRY_VERIFY2(framed() && offCentre() <= 2, qPrintable(QString("%1 px off the monitor's centre; %2 %3 %4, About on %5").arg(offCentre()).arg(monitor->name()).arg(QDebug::toString(about->frameGeometry())).arg(QDebug::toString(monitor->availableGeometry())).arg(about->screen()->name())));
         about->close();
         QTRY_VERIFY(!about);
     }
