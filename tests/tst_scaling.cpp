@@ -13,6 +13,8 @@
 #include <QtMath>
 #include <QStyleOptionComboBox>
 
+#include <optional>
+
 class TestScaling : public QObject
 {
     Q_OBJECT
@@ -238,6 +240,21 @@ QPoint clientOnScreen(const QWidget *window, const QScreen *monitor)
     return (origin + (QPointF(absolute("X"), absolute("Y")) - origin) / monitor->devicePixelRatio()).toPoint();
 }
 
+// The frame the window manager has put round a window, in the logical pixels
+// of `monitor`, as the X server has it (Qt's may be at another monitor's
+// scale, as its place may); none until the window is framed.
+std::optional<QMargins> frameOnScreen(const QWidget *window, const QScreen *monitor)
+{
+    QProcess xprop;
+    xprop.start("xprop", {"-id", QString::number(window->winId()), "_NET_FRAME_EXTENTS"});
+    xprop.waitForFinished();
+    const auto extents = QRegularExpression(R"(= (\d+), (\d+), (\d+), (\d+))").match(xprop.readAll());
+    if (!extents.hasMatch())
+        return std::nullopt;
+    const auto side = [&](int i) { return qRound(extents.captured(i).toInt() / monitor->devicePixelRatio()); };
+    return QMargins(side(1), side(3), side(2), side(4));
+}
+
 // The monitors declared on the X server's screen, not the one spanning it.
 QList<QScreen *> declaredMonitors()
 {
@@ -288,13 +305,14 @@ void TestScaling::aboutOpensOnTheMainWindowsMonitor()
         QTRY_COMPARE(window->screen(), monitor);
         QPointer<QWidget> about = openAbout(window);
         QVERIFY(about);
+        // Measured once the window manager has framed About: until then it
+        // stands centred by its client area alone.
         const auto offCentre = [&] {
-            const QPoint frameCentre = clientOnScreen(about, monitor) + about->frameGeometry().center() - about->geometry().topLeft();
-            return (frameCentre - monitor->availableGeometry().center()).manhattanLength();
+            const std::optional<QMargins> frame = frameOnScreen(about, monitor);
+            const QRect framed = QRect(clientOnScreen(about, monitor), about->size()).marginsAdded(frame.value_or(QMargins()));
+            return frame ? (framed.center() - monitor->availableGeometry().center()).manhattanLength() : -1;
         };
-        // Until the window manager has framed About, its frame is not yet the one centred.
-        const auto framed = [&] { return about->frameGeometry() != about->geometry(); };
-        QTRY_VERIFY2(framed() && offCentre() <= 2, qPrintable(QString("%1 px off the monitor's centre; %2 %3 %4, About on %5").arg(offCentre()).arg(monitor->name()).arg(QDebug::toString(about->frameGeometry())).arg(QDebug::toString(monitor->availableGeometry())).arg(about->screen()->name())));
+        QTRY_VERIFY2(offCentre() >= 0 && offCentre() <= 2, qPrintable(QString("%1 px off the monitor's centre; %2 %3 %4, About on %5").arg(offCentre()).arg(monitor->name()).arg(QDebug::toString(about->frameGeometry())).arg(QDebug::toString(monitor->availableGeometry())).arg(about->screen()->name())));
         about->close();
         QTRY_VERIFY(!about);
     }
