@@ -11,6 +11,13 @@
 #include <memory>
 #include <optional>
 
+// Qt 6.4 to 6.11 hand a key to ibus, the input method of GNOME and of
+// Debian's desktops, and act on it once ibus has answered, as that answer
+// comes; a click made meanwhile goes ahead of the key. Asked while the key is
+// read, ibus answers in its place among the rest of the input. To be called
+// before the application is made; a choice of the user's own stands.
+void askInputMethodInTurn();
+
 // An application whose windows get no key that a screen reader keeps for
 // itself, and get the rest of their input in the order it was made.
 //
@@ -25,13 +32,6 @@
 // key still unanswered (keys, clicks, wheel turns, an input method's text)
 // waits in one queue, whatever way it reached the program, and is handed on
 // in the order it came.
-// Qt 6.4 to 6.11 hand a key to ibus, the input method of GNOME and of
-// Debian's desktops, and act on it once ibus has answered, as that answer
-// comes; a click made meanwhile goes ahead of the key. Asked while the key is
-// read, ibus answers in its place among the rest of the input. To be called
-// before the application is made; a choice of the user's own stands.
-void askInputMethodInTurn();
-
 class ReaderAwareApplication : public QApplication
 {
 public:
