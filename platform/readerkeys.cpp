@@ -1,6 +1,7 @@
 // Holding input until a screen reader has answered for the keys before it; nothing else of the application.
 
 #include "readerkeys.h"
+#include "windowinfront.h"
 
 #include <QAccessible>
 #include <QDBusArgument>
@@ -158,9 +159,9 @@ std::unique_ptr<QKeyEvent> copyOf(const QKeyEvent *key)
 
 // An event held as it came, for one that holds its own state: a key, an input
 // method's text.
-EventMaker keptAsIs(const QEvent *event)
+EventMaker keptAsIs(std::shared_ptr<const QEvent> kept)
 {
-    return [kept = std::shared_ptr<const QEvent>(event->clone())] { return std::unique_ptr<QEvent>(kept->clone()); };
+    return [kept = std::move(kept)] { return std::unique_ptr<QEvent>(kept->clone()); };
 }
 
 // Qt 6.4 to 6.11 keep where the pointer is in one record for each device,
@@ -198,22 +199,17 @@ EventMaker heldAs(const QEvent *event)
     if (event->isPointerEvent())
         return madeAfresh(static_cast<const QMouseEvent *>(event));
     if (isKey(event))
-        return keptAsIs(copyOf(static_cast<const QKeyEvent *>(event)).get());
-    return keptAsIs(event);
+        return keptAsIs(copyOf(static_cast<const QKeyEvent *>(event)));
+    return keptAsIs(std::shared_ptr<const QEvent>(event->clone()));
 }
 
-// A window disabled by the window it has opened in front of it (About, a
-// message box), while that is open; closed, the window is made whole again
-// just after the window system has handed it the keyboard back.
+// A window disabled by the window it has opened in front of it, while that is
+// open; closed, the window is made whole again just after the window system
+// has handed it the keyboard back.
 bool isHeldByWindowInFront(const QObject *object)
 {
     const auto *window = qobject_cast<const QWidget *>(object);
-    if (!window || !window->isWindow() || window->isEnabled())
-        return false;
-    const QWidgetList tops = QApplication::topLevelWidgets();
-    return std::ranges::any_of(tops, [window](const QWidget *top) {
-        return top->isVisible() && top->windowHandle() && top->windowHandle()->transientParent() == window->windowHandle();
-    });
+    return window && window->isWindow() && !window->isEnabled() && windowInFront(window);
 }
 
 bool isTaken(const QDBusPendingCall &answer)
@@ -234,8 +230,6 @@ ReaderAwareApplication::ReaderAwareApplication(int &argc, char **argv)
     : QApplication(argc, argv)
 {
 }
-
-ReaderAwareApplication::~ReaderAwareApplication() = default;
 
 // Qt offers a key to its shortcuts before it delivers it, and a shortcut would
 // act at once, ahead of the keys still held: Alt+F would open the File menu,

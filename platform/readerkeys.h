@@ -36,7 +36,6 @@ class ReaderAwareApplication : public QApplication
 {
 public:
     ReaderAwareApplication(int &argc, char **argv);
-    ~ReaderAwareApplication() override;
 
     bool notify(QObject *receiver, QEvent *event) override;
 

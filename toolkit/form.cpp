@@ -5,6 +5,7 @@
 
 #include "controls.h"
 #include "platform/fixedsize.h"
+#include "platform/windowinfront.h"
 #include "toolkit/look/pointer.h"
 
 #include <QAction>
@@ -346,19 +347,10 @@ void Form::changeEvent(QEvent *event)
     if (event->type() == QEvent::ActivationChange)
         centreOnceFramed();
     if (event->type() == QEvent::ActivationChange && isActiveWindow() && !isEnabled())
-        if (QWidget *above = windowAbove()) {
+        if (QWidget *above = windowInFront(this)) {
             above->raise();
             above->activateWindow();
         }
-}
-
-QWidget *Form::windowAbove() const
-{
-    for (QWidget *top : QApplication::topLevelWidgets())
-        if (top != this && top->isVisible() && top->windowHandle()
-            && top->windowHandle()->transientParent() == windowHandle())
-            return top;
-    return nullptr;
 }
 
 void Form::setWindowEnabled(bool enabled)

@@ -105,7 +105,6 @@ private:
     void centreOnScreen();
     void centreOnceFramed();
     void focusFirstTabStop();
-    QWidget *windowAbove() const;
     void toggleMenuBar();
 
     bool m_loaded = false;
