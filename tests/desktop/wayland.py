@@ -15,7 +15,7 @@ import tempfile
 
 from PIL import Image, ImageChops, ImageGrab
 
-from atspi import ProgramTest, eventually, find, main, states, status_line, stop, wait_for, xdotool
+from atspi import extents, ProgramTest, eventually, find, main, states, status_line, stop, wait_for, xdotool
 
 # Each output: its name, scale, size in device pixels and place on the X screen.
 OUTPUTS = {"X1": (1, (800, 700), (0, 0)), "X2": (2, (1100, 1000), (800, 0))}
@@ -44,6 +44,15 @@ def drawn(name):
     lines = [face.resize(size, Image.BOX).point(lambda v: 255 if v * length >= 40 * 255 else 0).getbbox()
              for size, length in (((image.width, 1), image.height), ((1, image.height), image.width))]
     return None if None in lines else (lines[0][0], lines[1][1], lines[0][2], lines[1][3])
+
+
+def drawn_framed(name, window):
+    """The box round the window on the output once it is drawn in its title
+    bar and frame, larger than the window itself as readers are told of it:
+    Qt 6.11 draws a window first without them, then again with them."""
+    box = drawn(name)
+    _, _, width, height = extents(window)
+    return box if box and box[2] - box[0] > width and box[3] - box[1] > height else None
 
 
 def shows_sign(name):
@@ -107,8 +116,8 @@ class OnScaleOne(ProgramTest):
     def setUp(self):
         key("X1")
         super().setUp()
-        self.opened_at = wait_for(lambda: drawn("X1"))
-        self.assertIsNotNone(self.opened_at, "the window is drawn on the first output")
+        self.opened_at = wait_for(lambda: drawn_framed("X1", self.window))
+        self.assertIsNotNone(self.opened_at, "the window is drawn on the first output, in its title bar and frame")
 
     def type(self, *keys):
         """Keys typed once a window of the program has the keyboard: Weston
