@@ -19,7 +19,7 @@ public:
         window->installEventFilter(this);
     }
 
-    // Qt 6.4 and 6.8 tell the window manager a fixed size in the pixels of
+    // Qt 6.4 to 6.11 tell the window manager a fixed size in the pixels of
     // the screen the window is on when the size is fixed; moved to a screen
     // of another scale, the window would keep that many pixels and show its
     // layout cut or in a corner. The size is fixed again, in the new
@@ -32,7 +32,7 @@ public:
         m_window->layout()->activate();
     }
 
-    // Qt 6.4 and 6.8: Qt's own title bar on Wayland offers to maximise a
+    // Qt 6.4 to 6.11: Qt's own title bar on Wayland offers to maximise a
     // window of fixed size, whatever the window's flags say, and Weston ends
     // a program whose window keeps its size once maximised. Asked, the
     // window may take the maximised size, and asks back at once for its

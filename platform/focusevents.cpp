@@ -67,7 +67,7 @@ void screened(QAccessibleEvent *event)
         holdToEndOfTurn();
     auto *const widget = qobject_cast<QWidget *>(event->object());
     if (event->type() == QAccessible::Focus && widget && !qobject_cast<QMenuBar *>(widget)) {
-        // Qt 6.4 and 6.8 disable the control with the focus by clearing its
+        // Qt 6.4 to 6.11 disable the control with the focus by clearing its
         // focus, and tell readers, wrongly, that it has just taken the focus:
         // opening About or a message box was heard as the main window's
         // control, greyed out.

@@ -238,7 +238,7 @@ ReaderAwareApplication::ReaderAwareApplication(int &argc, char **argv)
 // shortcuts here, the key is held as any other; passed on, Qt offers it to
 // them again.
 //
-// Qt 6.4 and 6.8 tell readers of a window's activation as the window system
+// Qt 6.4 to 6.11 tell readers of a window's activation as the window system
 // makes it; a window About or a message box holds disabled, clicked, has the
 // keyboard for the moment before it hands it on to the window in front, and
 // is told to readers as activated all the same. Its activation goes on

@@ -21,7 +21,7 @@ void askInputMethodInTurn();
 // An application whose windows get no key that a screen reader keeps for
 // itself, and get the rest of their input in the order it was made.
 //
-// Qt 6.4 and 6.8, with Orca 43 and 48: Qt hands each key to the screen
+// Qt 6.4 to 6.11, with Orca 43 and 48: Qt hands each key to the screen
 // reader first, but acts on it anyway when the reader has not answered
 // within a tenth of a second. A reader busy with
 // the first press of a double-press command (Orca's keypad Enter twice, for

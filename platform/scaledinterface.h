@@ -6,14 +6,14 @@ class QRect;
 class QScreen;
 class QWindow;
 
-// Qt 6.4 and 6.8 tell screen readers and magnifiers wrong things of every
-// control: places in unscaled pixels at a scale factor other than 1, a
-// window active that no longer takes the keyboard, and a list's Down key as
-// its shortcut. `inner`, any control's interface, seen through one that
+// Qt tells screen readers and magnifiers wrong things of every control:
+// places in unscaled pixels at a scale factor other than 1 (6.4 to 6.11), a
+// window active that no longer takes the keyboard (6.4 and 6.8), and a
+// list's Down key as its shortcut. `inner`, any control's interface, seen through one that
 // tells them right; the result owns `inner`.
 QAccessibleInterface *scaledInterface(QAccessibleInterface *inner);
 
-// Qt 6.4 and 6.8 report places to readers in their own unscaled pixels. These
+// Qt 6.4 to 6.11 report places to readers in their own unscaled pixels. These
 // convert between those and the pixels of the screen, whose top-left both
 // share, for an interface that reports places of its own.
 const QScreen *screenOf(const QWindow *window);
