@@ -273,6 +273,9 @@ class SlowReader(Scene):
         self.assertEventually(lambda: text_of(self.control("text", "Height")) == "78",
                               "a digit typed just before Alt+F reaches its field; the one the reader keeps does not",
                               timeout=10)
+        # The reader takes the keys one at a time, 0.3 s each: the digit is acted on
+        # at the program's bound, while the reader is still some keys behind.
+        self.assertTrue(self.told_reader("8") and self.told_reader("8"), "the reader is told of the last key")
         xdotool("key", "KP_Up")
         self.assertTrue(self.told_reader("KP_Up"), "a keypad key is told by its keypad name")
 
