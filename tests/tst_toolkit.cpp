@@ -5,7 +5,9 @@
 #include "toolkit/form.h"
 
 #include <QAbstractItemView>
+#include <QAccessible>
 #include <QClipboard>
+#include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTimer>
@@ -490,6 +492,7 @@ void TestToolkit::messageBox()
     QString seenTitle, seenText;
     int seenIcon = -1, buttonFont = 0;
     qsizetype buttons = 0;
+    bool textFocusable = true;
     // a desktop theme's larger font leaves the box in its window's font
     const QFont start = QApplication::font();
     QApplication::setFont(QFont(QStringLiteral("DejaVu Sans"), 20));
@@ -503,6 +506,9 @@ void TestToolkit::messageBox()
         buttons = box->buttons().size();
         buttonFont = box->button(QMessageBox::Ok)->font().pixelSize();
         owner = box->windowHandle()->transientParent();
+        const QList<QLabel *> labels = box->findChildren<QLabel *>();
+        const auto text = std::ranges::find(labels, seenText, &QLabel::text);
+        textFocusable = text == labels.end() || QAccessible::queryAccessibleInterface(*text)->state().focusable;
         box->button(QMessageBox::Ok)->click();
     });
     MsgBox("Please Enter", MsgBoxStyle(style), title);
@@ -513,6 +519,7 @@ void TestToolkit::messageBox()
     QTEST(seenTitle, "shownTitle");
     QCOMPARE(buttons, 1);
     QCOMPARE(owner, form->windowHandle());  // kept above the window it speaks for
+    QVERIFY(!textFocusable);  // readers say it as the box's own text
 }
 
 QTEST_MAIN(TestToolkit)

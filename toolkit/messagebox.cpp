@@ -45,6 +45,11 @@ void showMessageBox(const QString &prompt, MsgBoxStyle style, const QString &tit
     QWidget *owner = QApplication::activeWindow();
     OwnedMessageBox box(icon, title, prompt, owner);
     box.setWindowModality(Qt::ApplicationModal);
+    // The message is the box's own text, not a control of its own: a text
+    // that can be selected takes the focus, and is left out of what Orca 51
+    // says of a box as it opens; the user would hear "Oops!" and no more.
+    // Ctrl+C still copies the whole box.
+    box.setTextInteractionFlags(Qt::NoTextInteraction);
     // In the font of the window it speaks for, whatever fonts a desktop theme
     // gives message boxes, their labels and their buttons.
     const QFont font = owner ? owner->font() : QApplication::font();
