@@ -18,35 +18,46 @@ import time
 
 from atspi import ProgramTest, eventually, main, start_ibus, stop, text_of
 
-# Orca 50 and later say more of each key and step, and leave keypad keys of
-# their own to the window: the steps are written for Orca 43 and 48.
 try:
     from orca import orca_platform
     ORCA = int(orca_platform.version.split(".")[0])
 except (ImportError, AttributeError, ValueError) as unreadable:
-    sys.exit(f"screen_reader: the installed Orca cannot be read ({unreadable}); the steps are for Orca 43 and 48")
-if ORCA >= 50:
-    print(f"screen_reader: skipped: the steps are for Orca 43 and 48, and Orca {orca_platform.version} is installed")
-    sys.exit(77)
+    sys.exit(f"screen_reader: the installed Orca cannot be read ({unreadable}); the steps are for Orca 43 to 51")
 # at-spi2-core 2.56, beside Orca 48, names the push-button role "button".
 BUTTON = "button" if ORCA >= 48 else "push button"
 # Orca 48 names the status-bar role in two words.
 STATUS_BAR = "status bar" if ORCA >= 48 else "statusbar"
 # Orca 48 says a newly selected option in one utterance.
 CENTIMETRES = "centimetres selected radio button" if ORCA >= 48 else "centimetres. | selected radio button"
-# Orca 48 names a window that the focus comes back to without its role.
+# Orca 48 names a window that the focus comes back to without its role, and Orca 51 one that opens too.
 BACK_IN_WINDOW = "Verided DAR Uzed 1.1" if ORCA >= 48 else "Verided DAR Uzed 1.1 frame"
+OPENS = BACK_IN_WINDOW if ORCA >= 50 else "Verided DAR Uzed 1.1 frame"
 # Under Qt 6.8 About's lines are its text, which Orca 48 reads without naming the dialog.
 ABOUT_OPENS = "Verided DAR Uzed. Version 1.1." if ORCA >= 48 else "About  dialog"
 
 # Where am I on a closed list, said whole: the list, its entry and what it is for.
-WHERE_AM_I_ON_A_LIST = ('5ft 7" combo box 5ft 7" | 1 of 1. | Height in feet and inches' if ORCA >= 48
+WHERE_AM_I_ON_A_LIST = ('5ft 7" combo box | Height in feet and inches' if ORCA >= 50
+                        else '5ft 7" combo box 5ft 7" | 1 of 1. | Height in feet and inches' if ORCA >= 48
                         else '5ft 7" combo box. | Height in feet and inches')
+
+# Orca 51 reviews the window in other lines: the superscript of kg/m2 is a
+# line of its own, and the link's is below Overweight's.
+LINES_TO_HIGHLIGHT = 8 if ORCA >= 50 else 7
+LINES_TO_LINK = 2 if ORCA >= 50 else 1
+# In About, Orca 51 reviews each link as a line of its own, without the words
+# before it: the review keys to each, and what the reader says of it.
+TO_EMAIL_LINK = (["KP_Home", "KP_Home"], "info@verided.example") if ORCA >= 50 else \
+    (["KP_Home", "KP_Home", "KP_Right"], "Contact: info@verided.example")
+TO_WEB_LINK = (["KP_Home"], "www.verided.example/software") if ORCA >= 50 else \
+    (["KP_Home", "KP_Right", "KP_Right"], "Web Site: www.verided.example/software")
 
 
 def picked(entry, place):
     """A closed list's new entry: Qt 6.8 tells it to Orca 48, which says the
-    list by its entry and then the entry; under Qt 6.4 the program says it."""
+    list by its entry and then the entry, and Orca 51 the entry alone; under
+    Qt 6.4 the program says it."""
+    if ORCA >= 50:
+        return entry
     return f"{entry} combo box {entry}" if ORCA >= 48 else f"{entry}, {place}"
 
 
@@ -57,7 +68,7 @@ def picked(entry, place):
 # as many times as it is listed ("|" parts one utterance from the next), and
 # what fields hold afterwards, where a step checks that.
 STEPS = [
-    ("start", [], ["Verided DAR Uzed 1.1 frame", "Height text"]),
+    ("start", [], [OPENS, "Height text"]),
     ("a Tab round", ["Tab"] * 8,
      ["Click To Select Inches", "selected radio button", "Feet / Inches combo box", "Weight text",
       "Click To Select Pounds", "selected radio button", "Stone / Pounds combo box", f"CALCULATE {BUTTON}",
@@ -69,8 +80,8 @@ STEPS = [
     ("a filled field read whole", ["shift+Tab", "shift+Tab"], ["67 selected"]),
     ("CALCULATE", ["Tab", "Tab", "Tab", "type:154", "Return"], ["Your BMI is 24.1, Normal"]),
     ("the result on demand", ["Insert+KP_Enter Insert+KP_Enter"], [f"Your BMI is 24.1, Normal {STATUS_BAR}"]),
-    ("the highlighted line in review", ["KP_Up"] + ["KP_Prior"] * 7, ["Normal, your weight status"]),
-    ("the link through the reader", ["KP_Prior", "KP_Divide"],
+    ("the highlighted line in review", ["KP_Up"] + ["KP_Prior"] * LINES_TO_HIGHLIGHT, ["Normal, your weight status"]),
+    ("the link through the reader", ["KP_Prior"] * LINES_TO_LINK + ["KP_Divide"],
      ["www.verided.example", "alert Verided DAR Uzed", "No Browser Installed. Cannot Open Web Page."]),
     ("the failure closed", ["Return"], [BACK_IN_WINDOW, "Weight text"]),
     ("a zero weight", ["ctrl+a", "0", "Return"],
@@ -91,11 +102,11 @@ STEPS = [
     ("About", ["alt+h", "a"],
      [ABOUT_OPENS, "Verided DAR Uzed.", "Version 1.1.", "Copyright", "Contact: info@verided.example.",
       "Web Site: www.verided.example/software.", f"OK {BUTTON}"]),
-    ("the e-mail link through the reader", ["KP_Up", "KP_Home", "KP_Home", "KP_Right", "KP_Divide"],
-     ["Contact: info@verided.example", "alert Verided DAR Uzed", "No Default Email Program Enabled or Installed"]),
+    ("the e-mail link through the reader", ["KP_Up", *TO_EMAIL_LINK[0], "KP_Divide"],
+     [TO_EMAIL_LINK[1], "alert Verided DAR Uzed", "No Default Email Program Enabled or Installed"]),
     ("its failure closed", ["Return"], [ABOUT_OPENS]),
-    ("the web link through the reader", ["KP_Up", "KP_Home", "KP_Right", "KP_Right", "KP_Divide"],
-     ["Web Site: www.verided.example/software", "alert Verided DAR Uzed", "No Browser Installed. Cannot Open Web Page."]),
+    ("the web link through the reader", ["KP_Up", *TO_WEB_LINK[0], "KP_Divide"],
+     [TO_WEB_LINK[1], "alert Verided DAR Uzed", "No Browser Installed. Cannot Open Web Page."]),
     ("that failure closed", ["Return"], [ABOUT_OPENS]),
     ("About closed", ["Escape"], [BACK_IN_WINDOW]),
 ]
@@ -187,6 +198,14 @@ PRESS_DONE = b"^^^^^ PROCESS ATSPI_KEY_PRESSED_EVENT"
 PACE = 0.5
 
 
+def keycode(keysym):
+    """The key that types `keysym` unshifted. Named, a keypad key may be sent
+    with a modifier held: Debian 14's keymap gives the keypad's / a level for
+    Ctrl+Alt, and xdotool holds Alt down to type it."""
+    keymap = subprocess.run(["xmodmap", "-pke"], capture_output=True, text=True, check=True).stdout
+    return re.search(rf"^keycode\s+(\d+) = {keysym}\b", keymap, re.M).group(1)
+
+
 def press(keys, reader):
     """Presses each key as a person does, once the reader has handled the one
     before; after Tab, once it has told where the focus went, which a slow
@@ -219,8 +238,8 @@ def press(keys, reader):
                 pressed = send("key", last)
                 send("keyup", *held)
             elif entry.startswith("KP_") and " " not in entry:
-                pressed = send("keydown", entry)
-                send("keyup", entry)
+                pressed = send("keydown", keycode(entry))
+                send("keyup", keycode(entry))
             else:
                 pressed = send("key", *entry.split())
     return pressed
