@@ -91,13 +91,21 @@ int modifiersOf(const QKeyEvent *key)
     return bits;
 }
 
+// The registry of readers, which tells every reader listening for keys of a
+// key and answers for them.
+const QString Registry = u"org.a11y.atspi.Registry"_s;
+const QString KeyController = u"/org/a11y/atspi/registry/deviceeventcontroller"_s;
+
+QDBusMessage toKeyController(const QString &method)
+{
+    return QDBusMessage::createMethodCall(Registry, KeyController, u"org.a11y.atspi.DeviceEventController"_s, method);
+}
+
 // Asks every reader listening for keys whether it takes this one; the answer
 // is true if one does.
 QDBusMessage askReaders(const QKeyEvent *key)
 {
-    QDBusMessage message = QDBusMessage::createMethodCall(
-        u"org.a11y.atspi.Registry"_s, u"/org/a11y/atspi/registry/deviceeventcontroller"_s,
-        u"org.a11y.atspi.DeviceEventController"_s, u"NotifyListenersSync"_s);
+    QDBusMessage message = toKeyController(u"NotifyListenersSync"_s);
     const QString name = nameOf(key);
     QDBusArgument event;
     event.beginStructure();
@@ -142,6 +150,56 @@ QDBusConnection accessibilityBus()
 bool readersMayListen()
 {
     return QAccessible::isActive() && accessibilityBus().isConnected();
+}
+
+bool isEmptyArray(const QVariant &value)
+{
+    const auto array = value.value<QDBusArgument>();
+    array.beginArray();
+    return array.atEnd();
+}
+
+// Whether any reader listens for keys, as the registry has it: asked at once,
+// and again whenever a reader starts or stops listening. Until the registry
+// has answered, and where it cannot, one is taken to listen. A reader that
+// listens for no keys (Orca 51 takes its own by the window system's grabs)
+// costs a key no round trip.
+class KeyListeners : public QObject
+{
+    Q_OBJECT
+
+public:
+    explicit KeyListeners(QObject *parent)
+        : QObject(parent)
+    {
+        for (const QString &change : {u"KeystrokeListenerRegistered"_s, u"KeystrokeListenerDeregistered"_s})
+            accessibilityBus().connect(Registry, KeyController, u"org.a11y.atspi.DeviceEventListener"_s, change,
+                                       this, SLOT(count()));
+        count();
+    }
+
+    bool any() const { return m_any; }
+
+private slots:
+    void count()
+    {
+        auto *watcher = new QDBusPendingCallWatcher(
+            accessibilityBus().asyncCall(toKeyController(u"GetKeystrokeListeners"_s)), this);
+        connect(watcher, &QDBusPendingCallWatcher::finished, this, [this, watcher] {
+            watcher->deleteLater();
+            const QDBusMessage reply = watcher->reply();
+            m_any = reply.type() != QDBusMessage::ReplyMessage || !isEmptyArray(reply.arguments().value(0));
+        });
+    }
+
+private:
+    bool m_any = true;
+};
+
+bool readersListenForKeys()
+{
+    static const QPointer<KeyListeners> listeners = new KeyListeners(qApp);
+    return !listeners || listeners->any();
 }
 
 using EventMaker = std::function<std::unique_ptr<QEvent>()>;
@@ -276,10 +334,13 @@ bool ReaderAwareApplication::isHeldBack(const QObject *receiver, const QEvent *e
 
 // The readers are asked about a key at once, not once they have answered for
 // the one before, so that a key is held no longer than its own answer takes.
+// A key no reader listens for goes on at once, or behind the input still
+// held, made afresh as a held key is: Qt's bridge, were any reader there to
+// hear of other events, would hold it in a queue of its own.
 void ReaderAwareApplication::hold(QObject *receiver, QEvent *event)
 {
     HeldInput input{receiver, heldAs(event), std::nullopt};
-    if (isKey(event) && readersMayListen()) {
+    if (isKey(event) && readersMayListen() && readersListenForKeys()) {
         input.answer = accessibilityBus().asyncCall(askReaders(static_cast<const QKeyEvent *>(event)), AnswerBound);
         auto *watcher = new QDBusPendingCallWatcher(*input.answer, this);
         connect(watcher, &QDBusPendingCallWatcher::finished, this, [this, watcher] {
@@ -288,6 +349,7 @@ void ReaderAwareApplication::hold(QObject *receiver, QEvent *event)
         });
     }
     m_held.push_back(std::move(input));
+    handOnAnswered();
 }
 
 // Hands on the input at the head of the queue, up to the first key whose
@@ -326,3 +388,5 @@ void ReaderAwareApplication::handOn(const HeldInput &input)
     if (target)
         sendEvent(target, event.get());
 }
+
+#include "readerkeys.moc"
