@@ -156,7 +156,9 @@ bool isEmptyArray(const QVariant &value)
 {
     const auto array = value.value<QDBusArgument>();
     array.beginArray();
-    return array.atEnd();
+    const bool empty = array.atEnd();
+    array.endArray();
+    return empty;
 }
 
 // Whether any reader listens for keys, as the registry has it: asked at once,
