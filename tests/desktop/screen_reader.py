@@ -238,8 +238,9 @@ def press(keys, reader):
                 pressed = send("key", last)
                 send("keyup", *held)
             elif entry.startswith("KP_") and " " not in entry:
-                pressed = send("keydown", keycode(entry))
-                send("keyup", keycode(entry))
+                code = keycode(entry)
+                pressed = send("keydown", code)
+                send("keyup", code)
             else:
                 pressed = send("key", *entry.split())
     return pressed

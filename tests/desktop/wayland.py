@@ -46,12 +46,12 @@ def drawn(name):
     return None if None in lines else (lines[0][0], lines[1][1], lines[0][2], lines[1][3])
 
 
-def drawn_framed(name, window):
+def drawn_framed(name, width, height):
     """The box round the window on the output once it is drawn in its title
-    bar and frame, larger than the window itself as readers are told of it:
-    Qt 6.11 draws a window first without them, then again with them."""
+    bar and frame, larger than the window itself (`width` by `height`, as
+    readers are told of it): Qt 6.11 draws a window first without them, then
+    again with them."""
     box = drawn(name)
-    _, _, width, height = extents(window)
     return box if box and box[2] - box[0] > width and box[3] - box[1] > height else None
 
 
@@ -116,7 +116,8 @@ class OnScaleOne(ProgramTest):
     def setUp(self):
         key("X1")
         super().setUp()
-        self.opened_at = wait_for(lambda: drawn_framed("X1", self.window))
+        _, _, width, height = extents(self.window)
+        self.opened_at = wait_for(lambda: drawn_framed("X1", width, height))
         self.assertIsNotNone(self.opened_at, "the window is drawn on the first output, in its title bar and frame")
 
     def type(self, *keys):
