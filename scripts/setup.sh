@@ -65,11 +65,13 @@ install_missing_packages() {
 }
 
 # Configures and builds one preset, saying so in a line; through ccache
-# where it is installed, whose cache lies outside the tree.
+# where it is installed, whose cache lies outside the tree, and which caches
+# the files compiled with the precompiled header only when told to.
 build_preset() {
     echo "Building ($1)"
     local launcher=()
     command -v ccache >/dev/null && launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
+    export CCACHE_SLOPPINESS=pch_defines,time_macros
     quietly cmake --preset "$1" "${launcher[@]}" "${@:2}"
     quietly cmake --build --preset "$1" -j"$(nproc)"
 }
