@@ -208,8 +208,10 @@ def keycode(keysym):
 
 def press(keys, reader):
     """Presses each key as a person does, once the reader has handled the one
-    before; after Tab, once it has told where the focus went, which a slow
-    sanitized program may do seconds after the reader's echo of the key. A
+    before; after Tab or Down, once it has told where the focus or the choice
+    went, which a slow sanitized program may do seconds after the reader's
+    echo of the key, and a reader on a busy machine may do after it has
+    handled the next key, reading what that key chose instead. A
     modifier is held until the reader has handled it. A key of the reader's
     own review is held until the reader has acted on it: its release, sent
     while the reader clicks, would wait on the reader as the reader waits on
@@ -221,7 +223,7 @@ def press(keys, reader):
         start, went = reader.position(), time.time()
         subprocess.run(["xdotool", *command], check=True)
         eventually(lambda: reader.done_with_presses(start, presses), timeout=ANSWER_BOUND)
-        if command[-1] == "Tab":
+        if command[-1] in ("Tab", "Down"):
             eventually(lambda: set(reader.heard(start).split(" | ")) - ECHOES - {""}, timeout=ANSWER_BOUND)
         reader.handled = time.time()
         return went
