@@ -123,8 +123,11 @@ class Events:
 
 def application(name):
     for app in pyatspi.Registry.getDesktop(0):
-        if app is not None and app.name == name:
-            return app
+        try:
+            if app is not None and app.name == name:
+                return app
+        except GLib.GError:  # ended between the listing and the asking, as the last scene's program may
+            continue
     return None
 
 
