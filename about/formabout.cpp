@@ -10,6 +10,10 @@
 namespace {
 
 using enum Look;
+using namespace AboutControls;
+
+// The frame, by the name that places the controls in it.
+constexpr ControlName<Frame> lblWebsite{"lblWebsite"};
 
 using FixedColour::Blue;
 constexpr std::optional<Colour> Default;
@@ -17,7 +21,7 @@ constexpr FontSpec ToolkitFont{"Arial", 8.25, FontSpec::Regular};
 constexpr FontSpec LinkFont{"Arial", 8.25, FontSpec::Underline};
 
 constexpr ControlDef window[] = {
-    {"lblWebsite", Kind::Frame, "", {120, 120, 3855, 3255}, Default, Default, ToolkitFont, 0, nullptr, Plain},
+    {lblWebsite, Kind::Frame, "", {120, 120, 3855, 3255}, Default, Default, ToolkitFont, 0, nullptr, Plain},
 };
 
 constexpr char SoftwarePage[] = "www.verided.example/software";
@@ -31,15 +35,15 @@ constexpr ControlDef content[] = {
     {"Label3",      Kind::Label,         "Freeware: free to use and to share.", {120, 960, 3615, 735}, Default, Default,  ToolkitFont,  4, nullptr, Plain},
     {"Label4",      Kind::Label,         "",                                   {120, 1440, 3615, 375}, Default, Default,  ToolkitFont,  5, nullptr, OnTop},
     {"lblFeedBack", Kind::Label,         "Contact:",                           {240, 1920,  855, 255}, Default, Default,  ToolkitFont,  8, nullptr, Plain},
-    {"lblEmail",    Kind::Label,         Maker::EmailAddress,                  {1200, 1920, 2055, 255}, Default, Blue,     LinkFont,    7, nullptr, Centred | Link},
+    {lblEmail,      Kind::Label,         Maker::EmailAddress,                  {1200, 1920, 2055, 255}, Default, Blue,     LinkFont,    7, nullptr, Centred | Link},
     {"lblWebs",     Kind::Label,         "Web Site:",                          {240, 2280,  855, 255}, Default, Default,  ToolkitFont,  9, nullptr, Plain},
-    {"lblUrl",      Kind::Label,         SoftwarePage,                         {1080, 2280, 2415, 255}, Default, Blue,     LinkFont,   10, nullptr, Link},
-    {"cmdOk",       Kind::CommandButton, "OK",                                 {1320, 2640, 1095, 375}, Default, Default,  ToolkitFont,  6, nullptr, DefaultButton | CancelButton},
+    {lblUrl,        Kind::Label,         SoftwarePage,                         {1080, 2280, 2415, 255}, Default, Blue,     LinkFont,   10, nullptr, Link},
+    {cmdOk,         Kind::CommandButton, "OK",                                 {1320, 2640, 1095, 375}, Default, Default,  ToolkitFont,  6, nullptr, DefaultButton | CancelButton},
 };
 
 constexpr ContainerDef containers[] = {
     {nullptr, window},
-    {"lblWebsite", content},
+    {lblWebsite, content},
 };
 
 }

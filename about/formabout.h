@@ -2,8 +2,16 @@
 
 #include "toolkit/controls.h"
 #include "toolkit/form.h"
+#include "toolkit/layout.h"
 
 #include <QPointer>
+
+// The controls About works on, by their names in its inventory.
+namespace AboutControls {
+inline constexpr ControlName<CommandButton> cmdOk{"cmdOk"};
+inline constexpr ControlName<Label> lblUrl{"lblUrl"};
+inline constexpr ControlName<Label> lblEmail{"lblEmail"};
+}
 
 // The About window: name, version, copyright, terms, and the maker's links.
 // While it is open the main window takes no input.
@@ -27,7 +35,7 @@ private:
 
     // Not owned: either window may be closed first.
     QPointer<Form> m_mainWindow;
-    CommandButton *const cmdOk = control<CommandButton>("cmdOk");
-    Label *const lblUrl = control<Label>("lblUrl");
-    Label *const lblEmail = control<Label>("lblEmail");
+    CommandButton *const cmdOk = control(AboutControls::cmdOk);
+    Label *const lblUrl = control(AboutControls::lblUrl);
+    Label *const lblEmail = control(AboutControls::lblEmail);
 };

@@ -11,7 +11,7 @@ FormBMI::FormBMI(QWidget *parent)
     : Form(Layout, parent)
 {
     // What the window is for, said as it opens: the line beside the banner.
-    setAccessibleDescription(control<Label>("lblDescription")->caption());
+    setAccessibleDescription(control(FormBMIControls::lblDescription)->caption());
     bindEvents();
 }
 

@@ -13,6 +13,17 @@
 
 class FormAbout;
 
+// The controls and menu items the main window works on itself, by their names
+// in its inventory.
+namespace FormBMIControls {
+inline constexpr ControlName<CommandButton> btnReset{"btnReset"};
+inline constexpr ControlName<CommandButton> btnCalculate{"btnCalculate"};
+inline constexpr ControlName<Label> lblUrl{"lblUrl"};
+inline constexpr ControlName<Label> lblDescription{"lblDescription"};
+inline constexpr ControlName<QAction> mnuFileExit{"mnuFileExit"};
+inline constexpr ControlName<QAction> mnuAbout{"mnuAbout"};
+}
+
 // The main window, where all the work is done. Its controls are the program's
 // whole state; each handler reads and writes them directly. The handlers of
 // the measurement groups, the result panel, CALCULATE and Reset live with
@@ -58,11 +69,11 @@ private:
     Calculate m_calculate{m_entry, m_resultPanel};
     Reset m_reset{m_entry, m_resultPanel};
 
-    CommandButton *const btnReset = control<CommandButton>("btnReset");
-    CommandButton *const btnCalculate = control<CommandButton>("btnCalculate");
-    Label *const lblUrl = control<Label>("lblUrl");
-    QAction *const mnuFileExit = menuItem("mnuFileExit");
-    QAction *const mnuAbout = menuItem("mnuAbout");
+    CommandButton *const btnReset = control(FormBMIControls::btnReset);
+    CommandButton *const btnCalculate = control(FormBMIControls::btnCalculate);
+    Label *const lblUrl = control(FormBMIControls::lblUrl);
+    QAction *const mnuFileExit = menuItem(FormBMIControls::mnuFileExit);
+    QAction *const mnuAbout = menuItem(FormBMIControls::mnuAbout);
 
     QPointer<FormAbout> m_aboutWindow;
 };

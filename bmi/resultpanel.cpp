@@ -4,6 +4,8 @@
 
 namespace {
 
+using namespace ResultControls;
+
 constexpr Colour NormalBack = FixedColour::White;
 constexpr Colour NormalFore = FixedColour::Navy;
 constexpr Colour HighlightBack = 0xC0C0FF;
@@ -13,14 +15,14 @@ constexpr Colour HighlightFore = SystemColour::ButtonText;
 // reader gives that status.
 struct StatusRow {
     WeightStatus status;
-    const char *line;
+    ControlName<Label> line;
     const char *name;
 };
 constexpr StatusRow StatusTable[] = {
-    {WeightStatus::Underweight, "lblStatus1", "Underweight"},
-    {WeightStatus::Normal,      "lblStatus2", "Normal"},
-    {WeightStatus::Overweight,  "lblStatus3", "Overweight"},
-    {WeightStatus::Obese,       "lblStatus4", "Obese"},
+    {WeightStatus::Underweight, lblStatus1, "Underweight"},
+    {WeightStatus::Normal,      lblStatus2, "Normal"},
+    {WeightStatus::Overweight,  lblStatus3, "Overweight"},
+    {WeightStatus::Obese,       lblStatus4, "Obese"},
 };
 
 // Lets a screen reader tell which line the colours single out.
@@ -33,14 +35,14 @@ std::array<Label *, std::size(StatusTable)> statusLinesOf(const Form &window)
 {
     std::array<Label *, std::size(StatusTable)> lines;
     for (std::size_t row = 0; row < lines.size(); ++row)
-        lines[row] = window.control<Label>(StatusTable[row].line);
+        lines[row] = window.control(StatusTable[row].line);
     return lines;
 }
 
 }
 
 ResultPanel::ResultPanel(const Form &window)
-    : lblResult(window.control<Label>("lblResult")),
+    : lblResult(window.control(ResultControls::lblResult)),
       m_statusLines(statusLinesOf(window)),
       m_resultStatus(new StatusLine(window.centralWidget(), [this] { return resultSentence(); }))
 {

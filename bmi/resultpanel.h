@@ -4,11 +4,22 @@
 
 #include "toolkit/access/statusline.h"
 #include "toolkit/controls.h"
+#include "toolkit/layout.h"
 
 #include <array>
 #include <functional>
 
 class Form;
+
+// The figure and the lines of the weight-status table, by their names in the
+// main window's inventory.
+namespace ResultControls {
+inline constexpr ControlName<Label> lblResult{"lblResult"};
+inline constexpr ControlName<Label> lblStatus1{"lblStatus1"};
+inline constexpr ControlName<Label> lblStatus2{"lblStatus2"};
+inline constexpr ControlName<Label> lblStatus3{"lblStatus3"};
+inline constexpr ControlName<Label> lblStatus4{"lblStatus4"};
+}
 
 // The BMI figure and the weight-status table below it. The rest of the main
 // window changes them only through these operations, and by writing the

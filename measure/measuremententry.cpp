@@ -2,19 +2,21 @@
 
 #include "toolkit/form.h"
 
+namespace Named = MeasurementControls;
+
 MeasurementEntry::MeasurementEntry(const Form &window, ResultClearer clearResult)
-    : cboFeet(window.control<DropDownList>("cboFeet")),
-      rdoCentimetres(window.control<OptionButton>("rdoCentimetres")),
-      rdoInches(window.control<OptionButton>("rdoInches")),
-      txtHght(window.control<TextBox>("txtHght")),
-      lblCentimetres(window.control<Label>("lblCentimetres")),
-      lblInches(window.control<Label>("lblInches")),
-      cboStone(window.control<DropDownList>("cboStone")),
-      rdoKilograms(window.control<OptionButton>("rdoKilograms")),
-      rdoPounds(window.control<OptionButton>("rdoPounds")),
-      txtWeight(window.control<TextBox>("txtWeight")),
-      lblKilograms(window.control<Label>("lblKilograms")),
-      lblPounds(window.control<Label>("lblPounds")),
+    : cboFeet(window.control(Named::cboFeet)),
+      rdoCentimetres(window.control(Named::rdoCentimetres)),
+      rdoInches(window.control(Named::rdoInches)),
+      txtHght(window.control(Named::txtHght)),
+      lblCentimetres(window.control(Named::lblCentimetres)),
+      lblInches(window.control(Named::lblInches)),
+      cboStone(window.control(Named::cboStone)),
+      rdoKilograms(window.control(Named::rdoKilograms)),
+      rdoPounds(window.control(Named::rdoPounds)),
+      txtWeight(window.control(Named::txtWeight)),
+      lblKilograms(window.control(Named::lblKilograms)),
+      lblPounds(window.control(Named::lblPounds)),
       m_clearResult(std::move(clearResult))
 {
 }

@@ -2,10 +2,28 @@
 
 #include "core/calculation.h"
 #include "toolkit/controls.h"
+#include "toolkit/layout.h"
 
 #include <functional>
 
 class Form;
+
+// The controls of the height and weight groups, by their names in the main
+// window's inventory.
+namespace MeasurementControls {
+inline constexpr ControlName<DropDownList> cboFeet{"cboFeet"};
+inline constexpr ControlName<OptionButton> rdoCentimetres{"rdoCentimetres"};
+inline constexpr ControlName<OptionButton> rdoInches{"rdoInches"};
+inline constexpr ControlName<TextBox> txtHght{"txtHght"};
+inline constexpr ControlName<Label> lblCentimetres{"lblCentimetres"};
+inline constexpr ControlName<Label> lblInches{"lblInches"};
+inline constexpr ControlName<DropDownList> cboStone{"cboStone"};
+inline constexpr ControlName<OptionButton> rdoKilograms{"rdoKilograms"};
+inline constexpr ControlName<OptionButton> rdoPounds{"rdoPounds"};
+inline constexpr ControlName<TextBox> txtWeight{"txtWeight"};
+inline constexpr ControlName<Label> lblKilograms{"lblKilograms"};
+inline constexpr ControlName<Label> lblPounds{"lblPounds"};
+}
 
 // The height and the weight group of the main window: the typed fields, the
 // unit options with their labels, and the pick lists. Its handlers keep them

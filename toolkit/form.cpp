@@ -171,7 +171,7 @@ QWidget *Form::createClientArea(TwipsSize size)
 
 void Form::fillContainer(const ContainerDef &container, QWidget *client, const QFont &windowFont, TabStops &tabStops)
 {
-    QWidget *parent = container.container ? control<QWidget>(container.container) : client;
+    QWidget *parent = container.container ? named<QWidget>(container.container) : client;
     std::vector<std::pair<QWidget *, bool>> stack;
     for (const ControlDef &row : container.controls) {
         QWidget *widget = createControl(row, parent, windowFont);
@@ -200,13 +200,13 @@ void Form::orderTabStops(TabStops tabStops)
 void Form::describeForScreenReaders(std::span<const AccessibleDef> rows)
 {
     for (const AccessibleDef &row : rows) {
-        auto *widget = control<QWidget>(row.name);
+        auto *widget = named<QWidget>(row.name);
         if (row.accessibleName)
             widget->setAccessibleName(QString::fromUtf8(row.accessibleName));
         if (row.accessibleDescription)
             widget->setAccessibleDescription(QString::fromUtf8(row.accessibleDescription));
         if (row.shownBy)
-            control<Label>(row.shownBy)->setShowsNameOf(widget);
+            named<Label>(row.shownBy)->setShowsNameOf(widget);
     }
 }
 
@@ -245,9 +245,9 @@ void Form::buildMenus(std::span<const MenuDef> menus, const QFont &windowFont)
     }
 }
 
-QAction *Form::menuItem(const char *name) const
+QAction *Form::menuItem(ControlName<QAction> name) const
 {
-    return checked(findChild<QAction *>(QLatin1StringView(name)), name);
+    return named<QAction>(name);
 }
 
 void Form::Show()

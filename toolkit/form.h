@@ -68,16 +68,16 @@ public:
     // A control of the window by its name in the inventory; a name the
     // window lacks, or a control of another kind, is a fault of the program.
     template <class Control>
-    Control *control(const char *name) const
+    Control *control(ControlName<Control> name) const
     {
-        return checked(findChild<Control *>(QLatin1StringView(name)), name);
+        return named<Control>(name);
     }
 
 signals:
     void Load();
 
 protected:
-    QAction *menuItem(const char *name) const;
+    QAction *menuItem(ControlName<QAction> name) const;
 
     void showEvent(QShowEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
@@ -87,8 +87,9 @@ protected:
 
 private:
     template <class T>
-    static T *checked(T *found, const char *name)
+    T *named(const char *name) const
     {
+        T *found = findChild<T *>(QLatin1StringView(name));
         if (!found)
             qFatal("The window has no control named %s of the kind asked for", name);
         return found;

@@ -29,6 +29,16 @@ enum class Look : unsigned {
 Q_DECLARE_FLAGS(Looks, Look)
 Q_DECLARE_OPERATORS_FOR_FLAGS(Looks)
 
+// A control's name in a window's inventory, typed with the control it names.
+// Declared once, beside the code that works on the control, and used for both
+// the inventory's row and that code's lookup, so that a misspelt or removed
+// name fails to compile.
+template <class Control>
+struct ControlName {
+    const char *name;
+    constexpr operator const char *() const { return name; }
+};
+
 // One row of a window's control inventory.
 struct ControlDef {
     const char *name;
