@@ -281,6 +281,11 @@ class SlowReader(Scene):
 
     def test_input_keeps_its_order(self):
         self.check_input_keeps_its_order(IN_ORDER, timeout=15)
+        told = b""
+        while select.select([self.reader.stdout], [], [], 0)[0] and (more := os.read(self.reader.stdout.fileno(), 4096)):
+            told += more
+        self.assertLessEqual(set(told.decode().splitlines()), set("0123456789") | {"Tab", "space"},
+                             "the reader is told of the keys alone")
 
 
 class Ibus:
