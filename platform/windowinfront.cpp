@@ -15,3 +15,9 @@ QWidget *windowInFront(const QWidget *window)
     });
     return inFront == tops.end() ? nullptr : *inFront;
 }
+
+void keepAboveOwner(QWidget *window, const QWidget *owner)
+{
+    if (owner)
+        window->windowHandle()->setTransientParent(owner->windowHandle());
+}

@@ -264,8 +264,7 @@ void Form::showEvent(QShowEvent *event)
     QMainWindow::showEvent(event);
     if (event->spontaneous())
         return;
-    if (m_owner)
-        windowHandle()->setTransientParent(m_owner->windowHandle());
+    keepAboveOwner(this, m_owner);
     if (!std::exchange(m_loaded, true))
         emit Load();
     centreOnScreen();
@@ -330,8 +329,6 @@ void Form::Unload()
     close();
 }
 
-// The owner is given to the native window as Qt makes it, on the first show:
-// made beforehand, it would be made for a screen the window is not yet on.
 void Form::stayAbove(const Form &owner)
 {
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);

@@ -6,6 +6,8 @@
 #include "application.h"
 #include "form.h"
 
+#include "platform/windowinfront.h"
+
 #include <QApplication>
 #include <QMessageBox>
 #include <QPointer>
@@ -14,10 +16,7 @@
 namespace {
 
 // Kept above its owner, but not its child: the owner is disabled while the
-// box is open, and would disable a child window with it. The owner is given
-// to the native window as Qt makes it, on being shown: made beforehand, on
-// the screen the box is not yet placed on, it was drawn black on a Wayland
-// output of another scale under Qt 6.4.
+// box is open, and would disable a child window with it.
 class OwnedMessageBox : public QMessageBox
 {
 public:
@@ -29,8 +28,7 @@ public:
 protected:
     void showEvent(QShowEvent *event) override
     {
-        if (m_owner)
-            windowHandle()->setTransientParent(m_owner->windowHandle());
+        keepAboveOwner(this, m_owner);
         QMessageBox::showEvent(event);
     }
 
