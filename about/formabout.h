@@ -13,8 +13,8 @@ inline constexpr ControlName<Label> lblUrl{"lblUrl"};
 inline constexpr ControlName<Label> lblEmail{"lblEmail"};
 }
 
-// The About window: name, version, copyright, terms, and the maker's links.
-// While it is open the main window takes no input.
+// The About window: name, version, copyright, terms, and the maker's links;
+// no part of the calculation. While it is open the main window takes no input.
 class FormAbout : public Form
 {
     Q_OBJECT

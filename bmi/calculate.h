@@ -4,8 +4,9 @@ class MeasurementEntry;
 class ResultPanel;
 struct InputProblem;
 
-// The CALCULATE button: works out the BMI from both groups and shows it in
-// the result panel, or tells the user what is wrong with the input.
+// The CALCULATE button; it keeps no result, the result panel's controls do.
+// It works out the BMI from both groups and shows it in the result panel, or
+// tells the user what is wrong with the input.
 class Calculate
 {
 public:

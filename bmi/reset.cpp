@@ -10,7 +10,7 @@ Reset::Reset(MeasurementEntry &entry, ResultPanel &resultPanel)
 }
 
 // Writes the start state back in a fixed order. Some writes run Click
-// handlers inside them (app/formbmi.h), which write only values that the
+// handlers inside them (toolkit/controls.h), which write only values that the
 // sequence itself sets.
 void Reset::btnReset_Click()
 {

@@ -3,8 +3,8 @@
 class MeasurementEntry;
 class ResultPanel;
 
-// The Reset button: puts both groups and the result panel back in the state
-// the window opens in.
+// The Reset button: both groups and the result panel back in the state the
+// window opens in; not the focus, which stays where it is.
 class Reset
 {
 public:

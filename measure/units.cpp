@@ -8,7 +8,7 @@ void MeasurementEntry::rdoCentimetres_Click()
     ClearResult([this] {
         showUnitChosen(lblCentimetres, lblInches);
         // Runs cboFeet_Click, which selects inches; selecting centimetres again
-        // re-enters this handler, where nothing changes any more (app/formbmi.h).
+        // re-enters this handler, where nothing changes any more (toolkit/controls.h).
         cboFeet->setListIndex(0);
         rdoCentimetres->setValue(true);
     });

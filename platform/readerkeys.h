@@ -19,7 +19,8 @@
 void askInputMethodInTurn();
 
 // An application whose windows get no key that a screen reader keeps for
-// itself, and get the rest of their input in the order it was made.
+// itself, and the rest of their input in the order it was made; it tells the
+// readers nothing of its windows.
 //
 // Qt 6.4 to 6.11, with Orca 43 and 48: Qt hands each key to the screen
 // reader first, but acts on it anyway when the reader has not answered

@@ -185,7 +185,7 @@ void TestToolkit::userSelectsOption()
     QCOMPARE(a->value(), !b->value());
 }
 
-// The event rule noted at the top of app/formbmi.h: Click inside the
+// The event rule noted at the top of toolkit/controls.h: Click inside the
 // assignment, handlers nesting, and an assignment that changes nothing ending it.
 void TestToolkit::clickRunsInsideAssignment()
 {

@@ -2,6 +2,23 @@
 
 // The controls with the properties and events the handlers rely on; not what a
 // screen reader is told (access/) nor how they look (look/).
+//
+// The event rule the handlers lean on:
+// - An assignment that changes a selection runs that control's Click inside
+//   itself, before it returns: OptionButton::setValue(true) on an option not
+//   selected, DropDownList::setListIndex() with another index. A handler that
+//   makes one runs another handler between two of its own steps, and the
+//   order of its writes decides what the window ends in.
+// - An assignment that changes nothing runs nothing, nor does setValue(false).
+//   That ends the recursion: rdoCentimetres_Click puts the height list back on
+//   its header, which runs cboFeet_Click, which selects inches and so runs
+//   rdoInches_Click; then it selects centimetres again, which runs
+//   rdoCentimetres_Click once more, where both assignments change nothing.
+// - The user's pick in a list runs its Click once, the shown entry included;
+//   the user's choice of an option runs its Click when it becomes selected.
+// - Handlers run one at a time, on the user-interface thread.
+// tst_toolkit's clickRunsInsideAssignment pins the rule; tst_measure pins
+// what the handlers make of it.
 
 #include "toolkit/look/colour.h"
 
@@ -18,10 +35,10 @@
 class QFocusEvent;
 class QPainter;
 
-// Runs `entered` when a control has really received the focus: when it
-// becomes the focus of its window. Its window regaining activation, a popup
-// or the menu bar handing the focus back, or the window being enabled again
-// do not count.
+// Tells when a control has really received the focus; not every focus-in
+// event. It runs `entered` when the control becomes the focus of its window;
+// its window regaining activation, a popup or the menu bar handing the focus
+// back, or the window being enabled again do not count.
 class FocusEntry : public QObject
 {
 public:
@@ -116,9 +133,10 @@ protected:
     void inputMethodEvent(QInputMethodEvent *event) override;
 };
 
-// A pick-only drop-down list, dropping open below its box as a short
-// scrolling list. Its Click is raised once for every pick the user makes, the
-// shown entry included, and inside an assignment of a different index.
+// A pick-only drop-down list; nothing can be typed into it. It drops open
+// below its box as a short scrolling list. Its Click is raised once for every
+// pick the user makes, the shown entry included, and inside an assignment of
+// a different index.
 class DropDownList : public QComboBox
 {
     Q_OBJECT
@@ -151,9 +169,10 @@ private:
     static constexpr int VisibleRows = 8;
 };
 
-// An option button, exclusive with the other option buttons of its container.
-// Its Click is raised whenever it becomes selected, by the user or inside the
-// assignment that selects it.
+// An option button, exclusive with the others of its container; not a check
+// box: the user cannot clear it, only choose another. Its Click is raised
+// whenever it becomes selected, by the user or inside the assignment that
+// selects it.
 class OptionButton : public QRadioButton
 {
     Q_OBJECT
@@ -191,7 +210,8 @@ signals:
     void Click();
 };
 
-// A frame with a caption; it groups the option buttons placed inside it.
+// A frame with a caption, grouping the option buttons inside it; it takes no
+// focus and raises no event.
 class Frame : public QGroupBox
 {
     Q_OBJECT

@@ -14,11 +14,13 @@
 class QAction;
 class CommandButton;
 
+// One command of a menu: its name and its text, with the & of its access key.
 struct MenuItemDef {
     const char *name;
     const char *text;
 };
 
+// One menu of a window's menu bar.
 struct MenuDef {
     const char *name;
     const char *text;
@@ -33,6 +35,8 @@ struct AccessibleDef {
     const char *shownBy = nullptr;      // the label beside it that shows that name
 };
 
+// A window's whole inventory: title, client size, font, controls, menus and
+// what readers are told beyond what the controls show.
 struct FormDef {
     const char *name;
     const char *title;
@@ -43,7 +47,8 @@ struct FormDef {
     std::span<const AccessibleDef> accessible = {};
 };
 
-// A window of the toolkit: a fixed client area laid out from its inventory,
+// A window of the toolkit, laid out from its inventory; what its controls do
+// is bound by the window made from it, not here. It has a fixed client area,
 // an optional menu bar, and the load, show, enable and unload operations.
 class Form : public QMainWindow
 {

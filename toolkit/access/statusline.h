@@ -7,9 +7,10 @@
 
 #include <functional>
 
-// What a screen reader reads on demand as the window's status, and speaks at
-// once when told: a status bar of no size at the foot of `parent`, whose
-// sentence is the one `describe` gives at the time.
+// What a screen reader reads as the window's status; nothing a sighted user
+// sees. A reader reads it on demand, and it is spoken at once when told: a
+// status bar of no size at the foot of `parent`, whose sentence is the one
+// `describe` gives at the time.
 class StatusLine : public QWidget
 {
     Q_OBJECT

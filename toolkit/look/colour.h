@@ -46,7 +46,7 @@ QColor readableOn(const QColor &back, const QColor &colour, double minimum = Tex
 // Black or white, whichever stands further from `back`.
 QColor plainTextOn(const QColor &back);
 
-// The colours a control was given, kept beside it because its Qt palette holds
+// The colours a control was given, kept beside it; not its palette, which holds
 // only their present values: a system colour is looked up again whenever the
 // desktop's palette changes. A colour not given is Qt's own for its role.
 // Where a fixed colour meets a desktop one and the text would not read (white

@@ -5,8 +5,9 @@
 
 #include <QProxyStyle>
 
-// Fusion, the style whose metrics the fixed layouts are drawn for, with the
-// behaviour of the classic desktop where Qt's differs, and marks that can be
+// Fusion with the classic desktop's behaviour where Qt's differs; no colours
+// of its own (those are the layout's and the palette's). Fusion is the style
+// whose metrics the fixed layouts are drawn for, and marks that can be
 // seen in any palette: the circle of an option and the focus stand out from
 // what they lie on by at least 3:1.
 class ClassicStyle : public QProxyStyle
