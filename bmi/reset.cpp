@@ -23,8 +23,8 @@ void Reset::btnReset_Click()
     m_entry.rdoKilograms->setValue(false);
     m_entry.rdoInches->setValue(true);
     m_entry.rdoPounds->setValue(true);
-    m_entry.showUnitChosen(m_entry.lblInches, m_entry.lblCentimetres);
-    m_entry.showUnitChosen(m_entry.lblPounds, m_entry.lblKilograms);
+    m_entry.showHeightUnit(HeightUnit::Inches);
+    m_entry.showWeightUnit(WeightUnit::Pounds);
     m_resultPanel.ResetStatusColours();
     m_resultPanel.AnnounceReset();
 }

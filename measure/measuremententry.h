@@ -58,8 +58,10 @@ public:
     void txtWeight_GotFocus();
     void txtHght_Change();
     void txtWeight_Change();
-    void showUnitChosen(Label *chosen, Label *other);
+    void showHeightUnit(HeightUnit unit);
+    void showWeightUnit(WeightUnit unit);
 
+    // The unit each entry is read in: the option chosen.
     HeightUnit heightUnit() const;
     WeightUnit weightUnit() const;
 

@@ -4,8 +4,9 @@
 
 namespace {
 
-constexpr int FirstHeight = HeightBase + 1, LastHeight = 96;
-constexpr int FirstWeight = WeightBase + 1, LastWeight = 406;
+// After its header, each list runs from the first value to the last by one.
+constexpr int FirstHeight = 48, LastHeight = 96;
+constexpr int FirstWeight = 56, LastWeight = 406;
 constexpr int InchesPerFoot = 12, PoundsPerStone = 14;
 
 QString heightText(int inches)
@@ -23,6 +24,13 @@ QString weightText(int pounds)
     return rest == 0 ? QStringLiteral("%1 Stone").arg(stone) : QStringLiteral("%1 Stone %2lb").arg(stone).arg(rest);
 }
 
+std::optional<int> valueAt(int index, int first, int last)
+{
+    if (index < 1 || index > last - first + 1)
+        return std::nullopt;
+    return first + index - 1;
+}
+
 // All the entries in one insertion: the list's model tells of them once
 // rather than once each.
 void fill(DropDownList *list, const QStringList &entries)
@@ -31,6 +39,16 @@ void fill(DropDownList *list, const QStringList &entries)
     list->setListIndex(0);
 }
 
+}
+
+std::optional<int> inchesAt(int index)
+{
+    return valueAt(index, FirstHeight, LastHeight);
+}
+
+std::optional<int> poundsAt(int index)
+{
+    return valueAt(index, FirstWeight, LastWeight);
 }
 
 QStringList heightEntries()
@@ -66,9 +84,9 @@ void MeasurementEntry::cboFeet_Click()
     ClearResult([this] {
         rdoInches->setValue(true);
         rdoCentimetres->setValue(false);
-        showUnitChosen(lblInches, lblCentimetres);
-        if (const int i = cboFeet->listIndex(); i >= 1)
-            txtHght->setText(QString::number(HeightBase + i));
+        showHeightUnit(HeightUnit::Inches);
+        if (const std::optional<int> inches = inchesAt(cboFeet->listIndex()))
+            txtHght->setText(QString::number(*inches));
     });
 }
 
@@ -80,8 +98,8 @@ void MeasurementEntry::cboFeet_GotFocus()
 void MeasurementEntry::cboStone_Click()
 {
     ClearResult([this] {
-        if (const int i = cboStone->listIndex(); i >= 1)
-            txtWeight->setText(QString::number(WeightBase + i));
+        if (const std::optional<int> pounds = poundsAt(cboStone->listIndex()))
+            txtWeight->setText(QString::number(*pounds));
         rdoPounds->setValue(true);
     });
 }

@@ -2,10 +2,12 @@
 
 #include <QStringList>
 
-// Entry 0 of each list is its header; entry i stands for HeightBase + i inches
-// or WeightBase + i pounds.
-inline constexpr int HeightBase = 47;
-inline constexpr int WeightBase = 55;
+#include <optional>
+
+// What picking entry `index` of a list writes: a height in inches, a weight in
+// pounds; nothing for the header, entry 0, or for no entry.
+std::optional<int> inchesAt(int index);
+std::optional<int> poundsAt(int index);
 
 // "Feet / Inches", then every height from 4 ft to 8 ft by the inch.
 QStringList heightEntries();

@@ -6,7 +6,7 @@
 void MeasurementEntry::rdoCentimetres_Click()
 {
     ClearResult([this] {
-        showUnitChosen(lblCentimetres, lblInches);
+        showHeightUnit(HeightUnit::Centimetres);
         // Runs cboFeet_Click, which selects inches; selecting centimetres again
         // re-enters this handler, where nothing changes any more (toolkit/controls.h).
         cboFeet->setListIndex(0);
@@ -16,7 +16,7 @@ void MeasurementEntry::rdoCentimetres_Click()
 
 void MeasurementEntry::rdoInches_Click()
 {
-    ClearResult([this] { showUnitChosen(lblInches, lblCentimetres); });
+    ClearResult([this] { showHeightUnit(HeightUnit::Inches); });
 }
 
 void MeasurementEntry::rdoKilograms_Click()
@@ -26,21 +26,27 @@ void MeasurementEntry::rdoKilograms_Click()
         // re-enters this handler.
         cboStone->setListIndex(0);
         rdoKilograms->setValue(true);
-        showUnitChosen(lblKilograms, lblPounds);
+        showWeightUnit(WeightUnit::Kilograms);
     });
 }
 
 void MeasurementEntry::rdoPounds_Click()
 {
-    ClearResult([this] { showUnitChosen(lblPounds, lblKilograms); });
+    ClearResult([this] { showWeightUnit(WeightUnit::Pounds); });
 }
 
-// The unit label of the chosen option is bold, its partner's not. The two
-// writes raise nothing, so their order does not matter.
-void MeasurementEntry::showUnitChosen(Label *chosen, Label *other)
+// The label of the unit chosen is bold, its partner's not. The writes raise
+// nothing, so their order does not matter.
+void MeasurementEntry::showHeightUnit(HeightUnit unit)
 {
-    chosen->setFontBold(true);
-    other->setFontBold(false);
+    lblCentimetres->setFontBold(unit == HeightUnit::Centimetres);
+    lblInches->setFontBold(unit == HeightUnit::Inches);
+}
+
+void MeasurementEntry::showWeightUnit(WeightUnit unit)
+{
+    lblKilograms->setFontBold(unit == WeightUnit::Kilograms);
+    lblPounds->setFontBold(unit == WeightUnit::Pounds);
 }
 
 void MeasurementEntry::txtHght_GotFocus()

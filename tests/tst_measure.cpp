@@ -112,7 +112,7 @@ void TestMeasure::generatedListsFollowTheirRules()
     for (int i = 1; i < heights.size(); ++i) {
         const auto match = height.match(heights[i]);
         QVERIFY2(match.hasMatch(), qPrintable(heights[i]));
-        QCOMPARE(match.captured(1).toInt() * 12 + match.captured(2).toInt(), HeightBase + i);
+        QCOMPARE(match.captured(1).toInt() * 12 + match.captured(2).toInt(), inchesAt(i).value_or(-1));
         QCOMPARE(heights[i].endsWith(u' '), i > 1 && match.captured(2).isEmpty());
     }
     const QRegularExpression weight(R"(^(\d{1,2}) Stone(?: (\d{1,2})lb)?$)");
@@ -120,7 +120,7 @@ void TestMeasure::generatedListsFollowTheirRules()
     for (int i = 1; i < weights.size(); ++i) {
         const auto match = weight.match(weights[i]);
         QVERIFY2(match.hasMatch(), qPrintable(weights[i]));
-        QCOMPARE(match.captured(1).toInt() * 14 + match.captured(2).toInt(), WeightBase + i);
+        QCOMPARE(match.captured(1).toInt() * 14 + match.captured(2).toInt(), poundsAt(i).value_or(-1));
         QVERIFY(match.captured(2) != u"0");
     }
 }
