@@ -292,9 +292,9 @@ void DropDownList::wheelEvent(QWheelEvent *event)
 }
 
 #if QT_VERSION < QT_VERSION_CHECK(6, 8, 0)
-// A screen reader speaks the entries of the open list, but not a new entry
-// picked in the closed one: Qt before 6.8 tells it of that only by a change
-// of name, which it takes for noise. The list says it, with its place.
+// Qt 6.4: a screen reader speaks the entries of the open list, but not a new
+// entry picked in the closed one, which Qt before 6.8 tells it of only by a
+// change of name, taken for noise. The list says it, with its place.
 void DropDownList::sayEntryIfChanged(int before)
 {
     if (currentIndex() != before && currentIndex() >= 0)

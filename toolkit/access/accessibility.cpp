@@ -227,7 +227,7 @@ QString linesOf(const QWidget *dialog)
 }
 
 #if QT_VERSION < QT_VERSION_CHECK(6, 8, 0)
-// A dialog is described by its lines.
+// Qt 6.4, with Orca 43: a dialog is described by its lines.
 class AccessibleDialog : public QAccessibleWidget
 {
 public:
@@ -244,8 +244,8 @@ public:
     }
 };
 #else
-// A dialog's lines are its text. Orca 48, which comes with Qt 6.8, says a
-// dialog's description twice when the dialog opens, and its text once.
+// Qt 6.8 to 6.11, with Orca 48 and 51: a dialog's lines are its text. Orca 48
+// says a dialog's description twice when the dialog opens, and its text once.
 class AccessibleDialog : public QAccessibleWidget, public QAccessibleTextInterface
 {
 public:
