@@ -22,9 +22,8 @@ inline constexpr ControlName<Label> lblStatus4{"lblStatus4"};
 }
 
 // The BMI figure and the weight-status table below it; no arithmetic (that is
-// core/calculation.h's). The rest of the main
-// window changes them only through these operations, and by writing the
-// figure's caption.
+// core/calculation.h's). The rest of the main window changes them only
+// through these operations, and by writing the figure's caption.
 class ResultPanel
 {
 public:

@@ -27,9 +27,9 @@ inline constexpr ControlName<Label> lblPounds{"lblPounds"};
 
 // The height and the weight group of the main window; they compute no BMI.
 // Its controls are the typed fields, the unit options with their labels, and
-// the pick lists. Its handlers keep them
-// consistent with one another and clear the result that no longer matches;
-// what clearing is, and where the result lives, is the window's to say.
+// the pick lists. Its handlers keep them consistent with one another and
+// clear the result that no longer matches; what clearing is, and where the
+// result lives, is the window's to say.
 class MeasurementEntry
 {
 public:

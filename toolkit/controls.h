@@ -10,10 +10,8 @@
 //   makes one runs another handler between two of its own steps, and the
 //   order of its writes decides what the window ends in.
 // - An assignment that changes nothing runs nothing, nor does setValue(false).
-//   That ends the recursion: rdoCentimetres_Click puts the height list back on
-//   its header, which runs cboFeet_Click, which selects inches and so runs
-//   rdoInches_Click; then it selects centimetres again, which runs
-//   rdoCentimetres_Click once more, where both assignments change nothing.
+//   That ends a handler's run into itself, once its own assignments change
+//   nothing any more (rdoCentimetres_Click, measure/units.cpp).
 // - The user's pick in a list runs its Click once, the shown entry included;
 //   the user's choice of an option runs its Click when it becomes selected.
 // - Handlers run one at a time, on the user-interface thread.

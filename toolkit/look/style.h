@@ -5,11 +5,11 @@
 
 #include <QProxyStyle>
 
-// Fusion with the classic desktop's behaviour where Qt's differs; no colours
-// of its own (those are the layout's and the palette's). Fusion is the style
-// whose metrics the fixed layouts are drawn for, and marks that can be
-// seen in any palette: the circle of an option and the focus stand out from
-// what they lie on by at least 3:1.
+// Fusion with the classic desktop's behaviour where Qt's differs; not the
+// controls' colours, which the layout and the palette give. Fusion is the
+// style whose metrics the fixed layouts are drawn for; its marks can be seen
+// in any palette: the circle of an option and the focus stand out from what
+// they lie on by at least 3:1.
 class ClassicStyle : public QProxyStyle
 {
 public:
